@@ -1,0 +1,161 @@
+// cyclora-cli day: the ten rhythms of one day and its description.
+#include "cli/cli_args.h"
+#include "cli/commands.h"
+#include "engine/date_text.h"
+#include "engine/interpretation.h"
+#include "engine/rhythms.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace cyclora::cli {
+
+namespace {
+
+using namespace engine;
+
+struct RhythmRow {
+    Rhythm rhythm;
+    int percent;
+    int period;     // 0 for the secondary rhythms
+    int dayOfCycle; // meaningful only with a period
+    bool critical;
+};
+
+std::vector<RhythmRow> rhythmRows(const DayRecord& record, std::int32_t lived) {
+    const SecondaryPercents secondary = secondaryPercents(record);
+    std::vector<RhythmRow> rows;
+    for (int i = 0; i < rhythmCount; ++i) {
+        const auto rhythm = static_cast<Rhythm>(i);
+        const int period = rhythmTable[i].period;
+        int percent = record.percent(rhythm);
+        if (rhythm == Wisdom)
+            percent = secondary.wisdom;
+        else if (rhythm == Mastery)
+            percent = secondary.mastery;
+        else if (rhythm == Passion)
+            percent = secondary.passion;
+        rows.push_back({rhythm, percent, period, period ? dayOfCycle(lived, period) : 0,
+                        record.critical(rhythm)});
+    }
+    return rows;
+}
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& record,
+               const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {
+    QJsonArray rhythms;
+    for (const RhythmRow& row : rows) {
+        QJsonObject o;
+        o[QStringLiteral("index")] = row.rhythm;
+        o[QStringLiteral("name")] = q(rhythmNames[row.rhythm]);
+        o[QStringLiteral("percent")] = row.percent;
+        if (row.period) {
+            o[QStringLiteral("period")] = row.period;
+            o[QStringLiteral("dayOfCycle")] = row.dayOfCycle;
+            o[QStringLiteral("tide")] = q(tideName(tideOf(row.dayOfCycle, row.period)));
+        } else {
+            o[QStringLiteral("period")] = QJsonValue::Null;
+            o[QStringLiteral("dayOfCycle")] = QJsonValue::Null;
+            o[QStringLiteral("tide")] = QJsonValue::Null;
+        }
+        o[QStringLiteral("weather")] = q(weatherName(weatherOf(row.percent)));
+        o[QStringLiteral("critical")] = row.critical;
+        rhythms.append(o);
+    }
+    QJsonArray description;
+    for (const DescriptionEntry& e : entries) {
+        QJsonObject o;
+        o[e.kind == DescriptionEntry::Kind::Title ? QStringLiteral("title") : QStringLiteral("line")] =
+            QString::fromStdString(e.text);
+        description.append(o);
+    }
+    QJsonObject root;
+    root[QStringLiteral("birth")] = QString::fromStdString(formatDateNumeric(birth));
+    root[QStringLiteral("date")] = QString::fromStdString(formatDateNumeric(date));
+    root[QStringLiteral("daysLived")] = lived;
+    root[QStringLiteral("rhythms")] = rhythms;
+    root[QStringLiteral("overall")] = record.overall;
+    root[QStringLiteral("criticalCount")] = record.criticalCount;
+    root[QStringLiteral("iChingOverall")] = iChingOverall(record);
+    root[QStringLiteral("description")] = description;
+    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
+}
+
+void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& record,
+                const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {
+    std::cout << "Born " << formatDateLong(birth) << ", day " << formatDateLong(date)
+              << ", days lived " << lived << "\n\n";
+    std::cout << std::left << std::setw(14) << "Rhythm" << std::setw(8) << "Day" << std::setw(9)
+              << "Tide" << std::setw(10) << "Weather" << std::right << std::setw(7) << "Percent"
+              << "\n";
+    for (const RhythmRow& row : rows) {
+        std::string day = "-";
+        std::string tide = "-";
+        if (row.period) {
+            day = std::to_string(row.dayOfCycle) + "/" + std::to_string(row.period);
+            tide = std::string(tideName(tideOf(row.dayOfCycle, row.period)));
+        }
+        std::cout << std::left << std::setw(14) << rhythmNames[row.rhythm] << std::setw(8) << day
+                  << std::setw(9) << tide << std::setw(10) << weatherName(weatherOf(row.percent))
+                  << std::right << std::setw(7) << row.percent << (row.critical ? " *" : "")
+                  << "\n";
+    }
+    std::cout << std::left << std::setw(44) << "Overall" << std::right << std::setw(3)
+              << record.overall << "\n";
+    std::cout << std::left << std::setw(44) << "I-Ching overall" << std::right << std::setw(3)
+              << iChingOverall(record) << "\n";
+    if (record.criticalCount > 0)
+        std::cout << "(* critical day)\n";
+    std::cout << "\n";
+    for (const DescriptionEntry& e : entries) {
+        if (e.kind == DescriptionEntry::Kind::Title)
+            std::cout << "[ " << e.text << " ]\n";
+        else
+            std::cout << e.text << (e.text.ends_with('\n') ? "" : "\n");
+    }
+}
+
+} // namespace
+
+int runDay(const std::vector<std::string>& argv) {
+    const CliArgs args(argv, {"--birth", "--date", "--seed", "--person", "--group", "--db"},
+                       {"--json"});
+    const Date birth = birthFromArgs(args);
+    const auto dateText = args.value("--date");
+    const Date date = dateText ? parseDateArgument(*dateText) : today();
+
+    if (const auto seed = args.value("--seed")) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(seed->c_str(), &end, 10);
+        if (seed->empty() || *end != '\0')
+            throw CliError("'" + *seed + "' is not a valid seed");
+        std::srand(static_cast<unsigned>(value));
+    } else {
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+    }
+
+    const DayRecord record = computeDayRecord(birth, date, true);
+    const std::int32_t lived = daysLived(birth, date);
+    const auto rows = rhythmRows(record, lived);
+    int lastStateKey = 0;
+    int lastVariant = 0;
+    const auto entries = describeDay(record, lastStateKey, lastVariant, [] { return std::rand(); });
+
+    if (args.flag("--json"))
+        printJson(birth, date, lived, record, rows, entries);
+    else
+        printTable(birth, date, lived, record, rows, entries);
+    return 0;
+}
+
+} // namespace cyclora::cli
