@@ -39,9 +39,15 @@ private:
 
 // A dd.mm.yyyy text as a date; throws CliError naming the text.
 engine::Date parseDateArgument(const std::string& text);
-class CliArgs;
-// The date of birth from --birth, or from --person [--group] [--db]. Throws CliError.
-engine::Date birthFromArgs(const CliArgs& args);
+// The person a command works on: --birth (and --name where the command takes it), or the
+// first person called --person (case ignored) of the names database, in --group when given,
+// the database being --db, else DB_Name of the settings store, else db.rec of the program folder.
+struct ChosenPerson {
+    engine::Date birth;
+    std::string name; // empty when only --birth was given
+};
+// Throws CliError (bad date, unknown person) or UsageError (neither --birth nor --person).
+ChosenPerson personFromArgs(const CliArgs& args);
 
 // Today from the system clock.
 engine::Date today();

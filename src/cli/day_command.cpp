@@ -130,7 +130,7 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
 int runDay(const std::vector<std::string>& argv) {
     const CliArgs args(argv, {"--birth", "--date", "--seed", "--person", "--group", "--db"},
                        {"--json"});
-    const Date birth = birthFromArgs(args);
+    const Date birth = personFromArgs(args).birth;
     const auto dateText = args.value("--date");
     const Date date = dateText ? parseDateArgument(*dateText) : today();
 

@@ -3,9 +3,9 @@
 
 namespace cyclora::cli {
 
-engine::Date birthFromArgs(const CliArgs& args) {
+ChosenPerson personFromArgs(const CliArgs& args) {
     if (const auto birth = args.value("--birth"))
-        return parseDateArgument(*birth);
+        return {parseDateArgument(*birth), args.value("--name").value_or(std::string())};
     if (args.value("--person"))
         throw CliError("--person needs the names database, which is not available yet");
     throw UsageError("--birth DD.MM.YYYY is required");
