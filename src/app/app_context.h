@@ -1,0 +1,28 @@
+#pragma once
+// What the windows need from outside themselves, handed to them in one place (no globals), so a
+// test builds the whole main window around a temporary folder, settings file and scripted boxes.
+#include <QString>
+
+#include <cstdlib>
+#include <functional>
+
+namespace cyclora::platform {
+class SettingsStore;
+class MessageService;
+class Shell;
+class Clock;
+} // namespace cyclora::platform
+
+namespace cyclora::app {
+
+struct AppContext {
+    QString programFolder; // without a trailing separator
+    platform::SettingsStore& settings;
+    platform::MessageService& messages;
+    platform::Shell& shell;
+    platform::Clock& clock;
+    // Pseudo-random integers >= 0 for the day descriptions; seeded from the clock at start.
+    std::function<int()> random = [] { return std::rand(); };
+};
+
+} // namespace cyclora::app

@@ -1,0 +1,243 @@
+#include "app/charts/chart_painter.h"
+
+#include "engine/date_text.h"
+#include "engine/rhythms.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace cyclora::app {
+
+using namespace engine;
+
+namespace {
+
+const QColor grey(0x80, 0x80, 0x80);
+const QColor silver(0xC0, 0xC0, 0xC0);
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A GDI-style rectangle: filled and outlined, covering x1..x2-1 and y1..y2-1.
+void gdiRectangle(QPainter& p, int x1, int y1, int x2, int y2) {
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2);
+    if (right - left < 1 || bottom - top < 1)
+        return;
+    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+// A GDI-style line: the end point is not drawn.
+void gdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
+    if (x1 == x2 && y1 == y2)
+        return;
+    const int dx = (x2 > x1) - (x2 < x1);
+    const int dy = (y2 > y1) - (y2 < y1);
+    p.drawLine(x1, y1, x2 - dx, y2 - dy);
+}
+
+// Text whose top-left corner is (x, y), as GDI places it.
+void textOut(QPainter& p, int x, int y, const QString& s) {
+    const QFontMetrics fm = p.fontMetrics();
+    p.drawText(QPoint(x, y + fm.ascent()), s);
+}
+
+QString monthLabel(const std::chrono::year_month_day& ymd) {
+    return text(monthNames[static_cast<unsigned>(ymd.month()) - 1]) + QStringLiteral(", ") +
+           QString::number(static_cast<int>(ymd.year()));
+}
+
+void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
+    const int top = g.topLineY();
+    const int bottom = g.bottomLineY();
+    p.fillRect(QRect(0, 0, g.surfaceWidth, g.surfaceHeight), Qt::white);
+
+    p.setPen(QPen(grey, 1));
+    gdiLine(p, g.chartLeft, top, g.chartRight, top);
+    gdiLine(p, g.chartLeft, bottom, g.chartRight, bottom);
+    for (int k = 0; k <= chartColumns; ++k)
+        gdiLine(p, g.columnLeft(k), bottom, g.columnLeft(k), top);
+
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(silver);
+    gdiRectangle(p, g.columnLeft(calculationColumn), top, g.columnLeft(calculationColumn + 1) + 1,
+                 bottom);
+
+    p.setPen(QPen(grey, 1));
+    gdiLine(p, g.chartLeft, g.midY, g.chartRight, g.midY);
+
+    // Texts of the calendar rows stand on an opaque background of the brush colour.
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+    const QFontMetrics fm = p.fontMetrics();
+
+    const auto startYmd = splitDate(start);
+    if (startYmd)
+        textOut(p, g.chartLeft + g.columnWidth / 2, g.monthLabelY(), monthLabel(*startYmd));
+
+    const int startWeekday = dayOfWeek(start); // 1 = Sunday
+    for (int k = 0; k < chartColumns; ++k) {
+        const auto ymd = splitDate(start + k);
+        if (!ymd)
+            continue;
+        const int weekday = (startWeekday - 1 + k) % 7; // 0 = Sunday
+        p.setPen(weekday == 0 ? Qt::red : Qt::black);
+        p.setBackground(k == calculationColumn ? silver : Qt::white);
+        const QString day = QString::number(static_cast<unsigned>(ymd->day()));
+        const QString wd = text(weekdayAbbreviations[weekday]);
+        const int left = g.columnLeft(k);
+        textOut(p, left + (g.columnWidth - fm.horizontalAdvance(day)) / 2, g.dayNumberY, day);
+        textOut(p, left + (g.columnWidth - fm.horizontalAdvance(wd)) / 2, g.weekdayRowY(), wd);
+        p.setPen(Qt::black);
+        p.setBackground(Qt::white);
+
+        const auto next = splitDate(start + k + 1);
+        if (next && static_cast<unsigned>(next->day()) == 1) {
+            const int j = k + 1;
+            const int x = (j >= 18 ? g.columnLeft(j) : g.columnLeft(calculationColumn)) +
+                          g.columnWidth / 2;
+            if (x < g.chartRight)
+                textOut(p, x, g.monthLabelY(), monthLabel(*next));
+        }
+    }
+    p.setBackgroundMode(Qt::TransparentMode);
+}
+
+QColor barColour(int overall) {
+    if (overall >= 75)
+        return QColor(0x00, 0xFF, 0x00);
+    if (overall >= 50)
+        return QColor(0x00, 0x80, 0x00);
+    if (overall >= 25)
+        return QColor(0x80, 0x00, 0x00);
+    return QColor(0xFF, 0x00, 0x00);
+}
+
+void paintDayBars(QPainter& p, const ChartGeometry& g, Date start, Date birth,
+                  const ChartImages& images) {
+    const int barScale = static_cast<int>(g.amplitude * 0.7);
+    p.setPen(QPen(Qt::black, 1));
+    for (int k = 0; k < chartColumns; ++k) {
+        const DayRecord rec = computeDayRecord(birth, start + k, false);
+        const int left = g.columnLeft(k);
+        const int l = static_cast<int>((rec.overall * 0.02 - 1) * barScale);
+        p.setBrush(barColour(rec.overall));
+        gdiRectangle(p, left, g.midY, left + g.columnWidth + 1, g.midY - l);
+        const int n = rec.criticalCount - (rec.intuitiveCritical ? 1 : 0);
+        if (n > 0)
+            p.drawPixmap(left + 1 + (g.columnWidth - 16) / 2,
+                         g.margin + (g.dayNumberY - g.margin) / 2 - 1, images.diamonds[n - 1]);
+    }
+}
+
+// Height of the wave of period P above the zero line at pixel column x.
+int waveHeight(const ChartGeometry& g, int r, int period, int x) {
+    const double u = x - g.chartLeft + r * g.columnWidth;
+    return static_cast<int>(g.amplitude *
+                            std::sin(u * twoPi / (static_cast<double>(g.columnWidth) * period)));
+}
+
+void paintCurve(QPainter& p, const ChartGeometry& g, std::int32_t lived, Rhythm rhythm) {
+    const RhythmInfo& info = rhythmTable[rhythm];
+    QPolygon points;
+    if (info.group == RhythmGroup::Secondary) {
+        const int p1 = rhythmTable[info.formedFrom[0]].period;
+        const int p2 = rhythmTable[info.formedFrom[1]].period;
+        const int r1 = lived % p1;
+        const int r2 = lived % p2;
+        for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)
+            points.append(QPoint(x, g.midY - (waveHeight(g, r1, p1, x) + waveHeight(g, r2, p2, x)) / 2));
+    } else {
+        const int r = lived % info.period;
+        for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)
+            points.append(QPoint(x, g.midY - waveHeight(g, r, info.period, x)));
+    }
+    p.drawPolyline(points);
+}
+
+void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAttributes& attributes,
+                 std::span<const Rhythm> rhythms) {
+    const QFontMetrics fm = p.fontMetrics();
+    const int y0 = g.textHeight / 2 + g.legendY;
+    int sum = 0;
+    for (Rhythm rhythm : rhythms) {
+        const QString name = text(rhythmNames[rhythm]);
+        p.setPen(windowsColour(attributes[rhythm].colour));
+        textOut(p, g.legendX + sum, g.legendY, name);
+        p.setPen(rhythmPen(attributes[rhythm]));
+        sum += fm.horizontalAdvance(name);
+        gdiLine(p, g.legendX + sum + 7, y0, g.legendX + sum + 47, y0);
+        sum += 60;
+    }
+    p.setPen(Qt::black);
+}
+
+void paintHighLow(QPainter& p, const ChartGeometry& g, const ChartImages& images) {
+    const int x = g.chartLeft + 1 + (g.columnWidth - 17) / 2;
+    p.drawPixmap(x, g.dayNumberY + (g.halfBand - 80) / 2, images.high);
+    p.drawPixmap(x, g.midY + (g.halfBand - 80) / 2, images.low);
+}
+
+void paintDaysLived(QPainter& p, const ChartGeometry& g, std::int32_t lived) {
+    const QString s = QStringLiteral("Days lived: ") + QString::number(lived);
+    p.setPen(Qt::black);
+    textOut(p, g.chartRight - p.fontMetrics().horizontalAdvance(s) - 5, g.legendY, s);
+}
+
+} // namespace
+
+std::span<const engine::Rhythm> pageRhythms(ChartPage page) {
+    switch (page) {
+    case ChartPage::Primary: return primaryRhythms;
+    case ChartPage::Secondary: return secondaryRhythms;
+    case ChartPage::IChing: break;
+    }
+    return iChingRhythms;
+}
+
+QColor windowsColour(int colour) {
+    const auto c = static_cast<std::uint32_t>(colour);
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+QPen rhythmPen(const appearance::ChartAttribute& attribute) {
+    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                              Qt::DashDotLine, Qt::DashDotDotLine};
+    QPen pen(windowsColour(attribute.colour));
+    pen.setWidth(std::clamp(attribute.width, 1, 3));
+    pen.setStyle(attribute.style <= 4 ? styles[attribute.style] : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void paintChartPage(QPainter& p, ChartPage page, const ChartGeometry& g, const ChartInput& input,
+                    const ChartImages& images, const QFont& font) {
+    p.save();
+    p.setFont(font);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const Date start = input.calculationDate - calculationColumn;
+    const std::int32_t startLived = daysLived(input.birthDate, start);
+
+    paintFrame(p, g, start);
+    if (page == ChartPage::Primary)
+        paintDayBars(p, g, start, input.birthDate, images);
+    p.setBrush(Qt::NoBrush);
+
+    const std::span<const Rhythm> rhythms = pageRhythms(page);
+    for (Rhythm rhythm : rhythms) {
+        p.setPen(rhythmPen((*input.attributes)[rhythm]));
+        paintCurve(p, g, startLived, rhythm);
+    }
+    paintLegend(p, g, *input.attributes, rhythms);
+    paintHighLow(p, g, images);
+    paintDaysLived(p, g, daysLived(input.birthDate, input.calculationDate));
+    p.restore();
+}
+
+} // namespace cyclora::app

@@ -1,0 +1,43 @@
+#pragma once
+// Paints one chart page onto any QPainter: the screen, saved pictures, the clipboard, printing
+// and tests all go through here. Values come from the engine; nothing is cached.
+#include "app/charts/chart_geometry.h"
+#include "appearance/chart_attributes.h"
+#include "engine/date.h"
+#include "engine/rhythms.h"
+
+#include <QFont>
+#include <QPixmap>
+
+#include <array>
+#include <span>
+
+class QPainter;
+
+namespace cyclora::app {
+
+enum class ChartPage { Primary = 0, Secondary = 1, IChing = 2 };
+
+// The small pictures a page draws: HIGH and LOW, and one to three diamonds.
+struct ChartImages {
+    QPixmap high;
+    QPixmap low;
+    std::array<QPixmap, 3> diamonds;
+};
+
+struct ChartInput {
+    engine::Date calculationDate = 0;
+    engine::Date birthDate = 0;
+    const appearance::ChartAttributes* attributes = nullptr;
+};
+
+// The rhythms a page draws, in rhythm order.
+std::span<const engine::Rhythm> pageRhythms(ChartPage page);
+
+QColor windowsColour(int colour);
+QPen rhythmPen(const appearance::ChartAttribute& attribute);
+
+void paintChartPage(QPainter& painter, ChartPage page, const ChartGeometry& geometry,
+                    const ChartInput& input, const ChartImages& images, const QFont& font);
+
+} // namespace cyclora::app

@@ -1,0 +1,36 @@
+// Cyclora: the program's entry.
+#include "app/main_form.h"
+#include "app/shortcut_handler.h"
+#include "platform/clock.h"
+#include "platform/instance_guard.h"
+#include "platform/settings_store.h"
+#include "platform/ui/desktop_shell.h"
+#include "platform/ui/qt_message_service.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv) {
+    using namespace cyclora;
+    // A second start ends here, before it shows anything or touches any file.
+    const platform::InstanceGuard guard(QStringLiteral("Pulsenta13_exists"));
+    if (guard.alreadyExisted())
+        return 0;
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Cyclora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Cyclora 2.40"));
+
+    platform::SettingsStore settings(platform::SettingsStore::defaultFilePath());
+    platform::QtMessageService messages;
+    platform::DesktopShell shell;
+    platform::SystemClock clock;
+    app::AppContext context{QDir::cleanPath(QApplication::applicationDirPath()), settings,
+                            messages, shell, clock};
+
+    app::TMainForm mainForm(context);
+    app::ShortcutHandler shortcuts(mainForm);
+    application.installEventFilter(&shortcuts);
+    mainForm.show();
+    return QApplication::exec();
+}

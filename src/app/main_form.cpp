@@ -1,0 +1,183 @@
+#include "app/main_form.h"
+
+#include "app/charts/chart_images.h"
+#include "app/charts/chart_surface.h"
+#include "app/resources/artwork.h"
+#include "app/settings/main_settings.h"
+#include "app/settings/window_position.h"
+#include "engine/date_text.h"
+#include "namesdb/database_setup.h"
+#include "platform/clock.h"
+#include "platform/qt_dates.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <ctime>
+
+namespace cyclora::app {
+
+TMainForm::TMainForm(AppContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context) {
+    setObjectName(QStringLiteral("MainForm"));
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::FormCreate() {
+    // 1-2: images, shared icon list, the window itself.
+    smallWeather_ = smallWeatherIcons();
+    chartImages_ = loadChartImages(devicePixelRatioF());
+    buildLayout();
+
+    // 3: position and size.
+    loadWindowPlacement();
+
+    // 4: settings, all or nothing.
+    const settings::MainSettings stored = settings::loadMainSettings(context_.settings,
+                                                                     context_.programFolder);
+    describe_->setChecked(stored.showDetails);
+    prompt_->setChecked(stored.showPrompt);
+    chartAttributes_ = stored.attributes;
+    dbFileName_ = stored.dbName;
+
+    // 5: today on the primary page.
+    setCalculationDate(context_.clock.today());
+    pageControl_->setCurrentIndex(0);
+
+    // 6-7: the names database.
+    if (!QFileInfo::exists(dbFileName_))
+        dbFileName_ = context_.programFolder + QStringLiteral("/db.rec");
+    namesdb::setUpDatabase(context_.programFolder, dbFileName_, database_, context_.messages,
+                           context_.clock);
+
+    // 8: the remembered group and person.
+    FillGroupLists();
+    int group = stored.personGroup;
+    if (group < 0 || group >= group1_->count())
+        group = 0;
+    group1_->setCurrentIndex(group);
+    FillPersonList();
+    int person = stored.personIndex;
+    if (person < 0 || person >= pName_->count())
+        person = 0;
+    pName_->setCurrentIndex(person);
+    ApplySelectedPerson();
+
+    // 9: caption, prompt state, status panels.
+    setWindowTitle(QString::fromUtf8(engine::productTitle.data(),
+                                     static_cast<qsizetype>(engine::productTitle.size())));
+    promptShown_ = false;
+    for (int panel = 1; panel < 4; ++panel)
+        statusPanels_[panel]->clear();
+
+    // 11: the day descriptions draw from the standard generator.
+    std::srand(static_cast<unsigned>(context_.clock.now().toSecsSinceEpoch()));
+}
+
+void TMainForm::loadWindowPlacement() {
+    setMinimumSize(722, 463);
+    resize(722, 575);
+    const settings::WindowPosition position =
+        settings::loadWindowPosition(context_.settings, objectName(), true);
+    if (position.top)
+        move(position.left.value_or(x()), *position.top);
+    if (position.left)
+        move(*position.left, y());
+    if (position.width && position.height)
+        resize(std::max(*position.width, 722), std::max(*position.height, 463));
+    else if (position.width)
+        resize(std::max(*position.width, 722), height());
+    if (position.placement == settings::Placement::CentreOnScreen) {
+        if (const QScreen* screen = QApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TMainForm::FormActivate() {
+    FormResize();
+    // The start-up selector joins here once it exists.
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeExitButton();
+    FormResize();
+}
+
+void TMainForm::FormResize() {
+    if (!isActiveWindow() || !surfaces_[0])
+        return;
+    const ChartSurface* image1 = surfaces_[0];
+    geometry_ = computeChartGeometry(image1->width(), image1->height(),
+                                     QFontMetrics(image1->font()).height());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::FormClose() {
+    settings::MainSettings current;
+    current.showDetails = describe_->isChecked();
+    current.showPrompt = prompt_->isChecked();
+    current.personIndex = pName_->currentIndex();
+    current.personGroup = group1_->currentIndex();
+    current.dbName = dbFileName_;
+    current.attributes = chartAttributes_;
+    settings::saveMainSettings(context_.settings, current, context_.messages);
+    // Help windows close here once help exists.
+    settings::saveWindowPosition(context_.settings, objectName(),
+                                 {y(), x(), height(), width()}, true);
+}
+
+void TMainForm::RedrawChart() {
+    if (ChartSurface* surface = chartSurface(shownPage()))
+        surface->update();
+}
+
+ChartInput TMainForm::chartInput() const {
+    return {platform::toSerial(calculationDate()), birthDate_, &chartAttributes_};
+}
+
+ChartSurface* TMainForm::chartSurface(ChartPage page) const {
+    return surfaces_[static_cast<int>(page)];
+}
+
+ChartPage TMainForm::shownPage() const {
+    return static_cast<ChartPage>(std::max(0, pageControl_->currentIndex()));
+}
+
+QString TMainForm::statusPanelText(int panel) const {
+    return statusPanels_[panel - 1]->text();
+}
+
+bool TMainForm::showPromptChecked() const { return prompt_->isChecked(); }
+bool TMainForm::showDetailsChecked() const { return describe_->isChecked(); }
+
+void TMainForm::PromptClick() {
+    // QAction has toggled the check mark already.
+    promptShown_ = true;
+}
+
+void TMainForm::DescribeClick() { RedrawChart(); }
+
+} // namespace cyclora::app

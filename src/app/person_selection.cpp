@@ -1,0 +1,96 @@
+// Whose rhythms are shown: the group and person lists, and the profile line of the status bar.
+#include "app/main_form.h"
+
+#include "engine/date_text.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace cyclora::app {
+
+namespace {
+
+// SmallWeather indexes of the group and person icons.
+constexpr int firstGroupIcon = 4;
+constexpr int secondGroupIcon = 5;
+constexpr int otherGroupIcon = 11;
+constexpr int femaleIcon = 12;
+constexpr int personIcon = 13;
+
+} // namespace
+
+void TMainForm::FillGroupLists() {
+    group1_->clear();
+    const auto& groups = database_.groups();
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const int icon = i == 0 ? firstGroupIcon : i == 1 ? secondGroupIcon : otherGroupIcon;
+        group1_->addItem(smallWeather_.value(icon), groups[i].name);
+    }
+    group1_->setCurrentIndex(-1);
+}
+
+void TMainForm::FillPersonList() {
+    pName_->clear();
+    const int g = group1_->currentIndex();
+    const auto& groups = database_.groups();
+    if (g >= 0 && g < groups.size()) {
+        for (const QString& record : groups[g].persons) {
+            const namesdb::PersonFields fields = namesdb::parsePersonRecord(record);
+            pName_->addItem(smallWeather_.value(fields.sex == QLatin1String("F") ? femaleIcon
+                                                                                 : personIcon),
+                            fields.name);
+        }
+    }
+    pName_->setCurrentIndex(-1);
+}
+
+void TMainForm::ApplySelectedPerson() {
+    const int g = group1_->currentIndex();
+    const auto& groups = database_.groups();
+    if (g < 0 || g >= groups.size() || pName_->count() == 0)
+        return;
+    if (pName_->currentIndex() < 0)
+        pName_->setCurrentIndex(0);
+    const QString record = groups[g].persons.value(pName_->currentIndex());
+    const namesdb::PersonFields fields = namesdb::parsePersonRecord(record);
+    try {
+        const std::string dateText = fields.date.toStdString();
+        const engine::Date birth = engine::parseDateNumeric(dateText);
+        const std::string longDate = engine::numericToLongDate(dateText);
+        birthDate_ = birth;
+        statusPanels_[0]->setText(QStringLiteral(" Profile data: ") + QString::fromStdString(longDate));
+    } catch (const engine::DateConversionError& error) {
+        // A hand-edited file may hold any text here: say so and keep the previous person's values.
+        context_.messages.showMessage(QString::fromStdString(error.what()));
+    }
+}
+
+void TMainForm::Group1Change() {
+    FillPersonList();
+    if (pName_->count() > 0)
+        pName_->setCurrentIndex(0);
+    ApplySelectedPerson();
+    RedrawChart();
+}
+
+void TMainForm::PNameChange() {
+    ApplySelectedPerson();
+    RedrawChart();
+}
+
+void TMainForm::PageControlChange() {
+    for (int panel = 1; panel < 4; ++panel)
+        statusPanels_[panel]->clear();
+    personBox_->setTitle(QStringLiteral(" Person "));
+    dayInfoButton_->setText(QStringLiteral("Day Info"));
+    RedrawChart();
+}
+
+QString TMainForm::selectedPersonName() const { return pName_->currentText(); }
+int TMainForm::selectedGroupIndex() const { return group1_->currentIndex(); }
+int TMainForm::selectedPersonIndex() const { return pName_->currentIndex(); }
+
+} // namespace cyclora::app

@@ -1,0 +1,143 @@
+// Chart geometry and sampled pixels of painted pages at the designed surface size.
+#include "app/charts/chart_geometry.h"
+#include "app/charts/chart_images.h"
+#include "app/charts/chart_painter.h"
+#include "appearance/chart_attributes.h"
+#include "engine/date.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace cyclora;
+using namespace cyclora::app;
+
+TEST(ChartGeometry, DesignedSurface) {
+    const ChartGeometry g = computeChartGeometry(706, 356, 13);
+    EXPECT_EQ(g.columnWidth, 22);
+    EXPECT_EQ(g.chartLeft, 1);
+    EXPECT_EQ(g.chartRight, 705);
+    EXPECT_EQ(g.margin, 19);
+    EXPECT_EQ(g.halfBand, 159);
+    EXPECT_EQ(g.amplitude, 127);
+    EXPECT_EQ(g.dayNumberY, 28);
+    EXPECT_EQ(g.topLineY(), 19);
+    EXPECT_EQ(g.bottomLineY(), 337);
+    EXPECT_EQ(g.monthLabelY(), 3);
+    EXPECT_EQ(g.weekdayRowY(), 320);
+    EXPECT_EQ(g.legendY, 340);
+    EXPECT_EQ(static_cast<int>(g.amplitude * 0.7), 88);
+}
+
+TEST(ChartGeometry, WidthNotAMultipleOf32LeavesEqualMargins) {
+    const ChartGeometry g = computeChartGeometry(709, 356, 13); // 5 pixels spare
+    EXPECT_EQ(g.chartLeft, 2);
+    EXPECT_EQ(709 - g.chartRight, 3);
+    EXPECT_EQ(g.columnAt(-40), 0);
+    EXPECT_EQ(g.columnAt(5000), 31);
+}
+
+namespace {
+
+class ChartPixels : public ::testing::Test {
+protected:
+    ChartPixels() : attributes(appearance::defaultAttributes()) {}
+
+    QImage paint(ChartPage page, engine::Date calculation, engine::Date birth) {
+        QImage image(706, 356, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        const ChartInput input{calculation, birth, &attributes};
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setPixelSize(11);
+        paintChartPage(painter, page, geometry, input, loadChartImages(1.0), font);
+        return image;
+    }
+
+    const ChartGeometry geometry = computeChartGeometry(706, 356, 13);
+    appearance::ChartAttributes attributes;
+    const engine::Date birth = *engine::makeDate(1970, 3, 7);
+};
+
+QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+} // namespace
+
+TEST_F(ChartPixels, DayBarsHaveTheHeightAndColourOfTheOverallPercent) {
+    // Calculation date = birth: column 16 is day 0 (overall 56), column 17 day 1 (67),
+    // column 23 day 7 (98), column 15 day -1 (44).
+    const QImage image = paint(ChartPage::Primary, birth, birth);
+    const int mid = geometry.midY;
+    struct Case {
+        int column;
+        int height; // above the zero line, negative below
+        QColor colour;
+    };
+    for (const Case& c : {Case{16, 10, QColor(0x00, 0x80, 0x00)}, Case{17, 29, QColor(0x00, 0x80, 0x00)},
+                          Case{23, 84, QColor(0x00, 0xFF, 0x00)}, Case{15, -10, QColor(0x80, 0x00, 0x00)}}) {
+        const int x = geometry.columnLeft(c.column) + 4;
+        const int inside = c.height > 0 ? mid - c.height + 2 : mid - c.height - 3;
+        const int outside = c.height > 0 ? mid - c.height - 2 : mid - c.height + 2;
+        EXPECT_EQ(at(image, x, inside), c.colour) << "column " << c.column;
+        EXPECT_EQ(at(image, x, c.height > 0 ? mid - c.height : mid - c.height - 1), QColor(Qt::black))
+            << "outline of column " << c.column;
+        EXPECT_NE(at(image, x, outside), c.colour) << "column " << c.column;
+    }
+}
+
+TEST_F(ChartPixels, FrameGridAndSilverMiddleColumn) {
+    const QImage image = paint(ChartPage::Secondary, birth, birth);
+    EXPECT_EQ(at(image, 0, 0), QColor(Qt::white));
+    EXPECT_EQ(at(image, geometry.columnLeft(3), 60), QColor(0x80, 0x80, 0x80)); // grid line
+    EXPECT_EQ(at(image, geometry.columnLeft(3) + 5, geometry.topLineY()), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(at(image, geometry.columnLeft(16) + 3, 46), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(at(image, geometry.columnLeft(16), 46), QColor(Qt::black)); // its outline
+    EXPECT_EQ(at(image, geometry.columnLeft(15) + 3, 46), QColor(Qt::white));
+}
+
+TEST_F(ChartPixels, SundaysAreRed) {
+    // 13 Dec 2026 is a Sunday: with the calculation date 13 Dec it stands in column 16.
+    const engine::Date sunday = *engine::makeDate(2026, 12, 13);
+    const QImage image = paint(ChartPage::IChing, sunday, birth);
+    auto hasRed = [&](int column, int top, int bottom) {
+        for (int x = geometry.columnLeft(column) + 1; x < geometry.columnLeft(column + 1); ++x)
+            for (int y = top; y < bottom; ++y) {
+                const QColor c = at(image, x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    const int dayTop = geometry.dayNumberY;
+    const int weekdayTop = geometry.weekdayRowY();
+    EXPECT_TRUE(hasRed(16, dayTop, dayTop + 13));
+    EXPECT_TRUE(hasRed(16, weekdayTop, weekdayTop + 13));
+    EXPECT_TRUE(hasRed(9, dayTop, dayTop + 13)); // the Sunday before
+    EXPECT_FALSE(hasRed(17, dayTop, dayTop + 13));
+}
+
+TEST_F(ChartPixels, CurvesFollowTheWaveFromTheStartOfEachDay) {
+    // Half a column after the birth column's left edge Physical stands 17 pixels up.
+    const QImage image = paint(ChartPage::Primary, birth, birth);
+    const int x = geometry.columnLeft(16) + 11;
+    EXPECT_EQ(at(image, x, geometry.midY - 17), QColor(0xFF, 0x00, 0x00));
+}
+
+TEST_F(ChartPixels, DiamondsMarkPrimaryCriticalDaysOnly) {
+    // Day 0: four critical rhythms, but Intuitive does not count: three diamonds. Day 1: none.
+    const QImage image = paint(ChartPage::Primary, birth, birth);
+    const int y = geometry.margin + (geometry.dayNumberY - geometry.margin) / 2 - 1;
+    auto blueCount = [&](int column) {
+        int count = 0;
+        for (int x = geometry.columnLeft(column); x < geometry.columnLeft(column + 1); ++x)
+            for (int dy = 0; dy < 6; ++dy) {
+                const QColor c = at(image, x, y + dy);
+                if (c.blue() > 150 && c.red() < 120 && c.green() < 160)
+                    ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(blueCount(16), 0);
+    EXPECT_EQ(blueCount(17), 0);
+}

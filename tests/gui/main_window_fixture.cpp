@@ -1,0 +1,43 @@
+#include "main_window_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+using namespace cyclora;
+
+MainWindowTest::MainWindowTest() {
+    settings_ = std::make_unique<platform::SettingsStore>(settingsPath());
+}
+
+MainWindowTest::~MainWindowTest() {
+    if (shortcuts_)
+        QApplication::instance()->removeEventFilter(shortcuts_.get());
+}
+
+void MainWindowTest::writeDatabase(const QStringList& lines, const QString& name) {
+    QFile file(folder_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+void MainWindowTest::setSetting(const QString& name, const QVariant& value, const QString& key) {
+    settings_->setValue(key, name, value);
+}
+
+QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) const {
+    // Read the file afresh, as the next start would.
+    return platform::SettingsStore(settingsPath()).value(key, name);
+}
+
+app::TMainForm& MainWindowTest::start() {
+    context_ = std::make_unique<app::AppContext>(
+        app::AppContext{programFolder(), *settings_, messages_, shell_, clock_});
+    form_ = std::make_unique<app::TMainForm>(*context_);
+    shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_);
+    QApplication::instance()->installEventFilter(shortcuts_.get());
+    form_->show();
+    form_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    return *form_;
+}

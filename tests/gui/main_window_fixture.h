@@ -1,0 +1,46 @@
+#pragma once
+// A main window built around a temporary program folder, a temporary settings file, scripted
+// message boxes, a recording shell and a fixed clock.
+#include "app/main_form.h"
+#include "app/shortcut_handler.h"
+#include "platform/clock.h"
+#include "platform/scripted_messages.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    QString programFolder() const { return folder_.path(); }
+    QString settingsPath() const { return folder_.filePath(QStringLiteral("settings.reg")); }
+    // A database file in the program folder, lines joined with CR LF.
+    void writeDatabase(const QStringList& lines, const QString& name = QStringLiteral("db.rec"));
+    void setSetting(const QString& name, const QVariant& value,
+                    const QString& key = QStringLiteral("SOFTWARE\\Wexlo\\Cyclora"));
+    QVariant storedSetting(const QString& name,
+                           const QString& key = QStringLiteral("SOFTWARE\\Wexlo\\Cyclora")) const;
+
+    // Creates, shows and activates the main window.
+    cyclora::app::TMainForm& start();
+    cyclora::app::TMainForm& form() { return *form_; }
+    template <typename T> T* child(const char* name) {
+        return form_->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    QTemporaryDir folder_;
+    std::unique_ptr<cyclora::platform::SettingsStore> settings_;
+    cyclora::platform::ScriptedMessages messages_;
+    cyclora::platform::RecordingShell shell_;
+    cyclora::platform::FixedClock clock_{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    std::unique_ptr<cyclora::app::AppContext> context_;
+    std::unique_ptr<cyclora::app::TMainForm> form_;
+    std::unique_ptr<cyclora::app::ShortcutHandler> shortcuts_;
+};

@@ -1,0 +1,167 @@
+// Date moves by buttons, keys and the mouse wheel.
+#include "main_window_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+using namespace cyclora;
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+class NavigationTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
+                       s("Ada Lovelace|10.12.1815|F")});
+        setSetting(s("Main_ShowDetails"), 0);
+        setSetting(s("Main_ShowPrompt"), 0);
+        setSetting(s("Person_Index"), 0);
+        setSetting(s("Person_Group"), 0);
+        setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+        start();
+    }
+    void setDate(QDate date) { form().setCalculationDate(date); }
+    QDate date() { return form().calculationDate(); }
+    void wheelOver(QWidget* widget, int delta) {
+        const QPoint local(widget->width() / 2, widget->height() / 2);
+        QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    }
+};
+
+} // namespace
+
+TEST_F(NavigationTest, ButtonsMoveTheDate) {
+    struct Case {
+        const char* button;
+        QDate from;
+        QDate to;
+    };
+    const Case cases[] = {
+        {"MonthPlus", QDate(2026, 1, 31), QDate(2026, 2, 28)},
+        {"MonthMinus", QDate(2024, 3, 31), QDate(2024, 2, 29)},
+        {"DayPlus", QDate(2026, 12, 31), QDate(2027, 1, 1)},
+        {"DayMinus", QDate(2026, 3, 1), QDate(2026, 2, 28)},
+        {"TodayBtn", QDate(2000, 5, 5), QDate(2026, 12, 12)},
+        {"DOBBtn", QDate(2000, 5, 5), QDate(1970, 3, 7)},
+    };
+    for (const Case& c : cases) {
+        setDate(c.from);
+        QTest::mouseClick(child<QToolButton>(c.button), Qt::LeftButton);
+        EXPECT_EQ(date(), c.to) << c.button;
+    }
+}
+
+TEST_F(NavigationTest, TheDatePickerShowsEnglishMonthAbbreviations) {
+    QLocale::setDefault(QLocale(QLocale::German));
+    setDate(QDate(2026, 3, 5));
+    EXPECT_EQ(child<QDateEdit>("CDate")->text(), s("05 Mar 2026"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(NavigationTest, KeysOfTheMainWindow) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QDate from;
+        QDate to;
+    };
+    const Case cases[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, QDate(2026, 1, 31), QDate(2026, 2, 28)},
+        {Qt::Key_PageUp, Qt::NoModifier, QDate(2026, 3, 31), QDate(2026, 2, 28)},
+        {Qt::Key_Right, Qt::NoModifier, QDate(2026, 5, 5), QDate(2026, 5, 6)},
+        {Qt::Key_Left, Qt::NoModifier, QDate(2026, 5, 5), QDate(2026, 5, 4)},
+        {Qt::Key_End, Qt::NoModifier, QDate(2026, 5, 5), QDate(2026, 12, 12)},
+        {Qt::Key_Home, Qt::NoModifier, QDate(2026, 5, 5), QDate(1970, 3, 7)},
+        {Qt::Key_B, Qt::AltModifier, QDate(2026, 5, 5), QDate(1970, 3, 7)},
+        {Qt::Key_T, Qt::AltModifier, QDate(2026, 5, 5), QDate(2026, 12, 12)},
+        {Qt::Key_B, Qt::NoModifier, QDate(2026, 5, 5), QDate(2026, 5, 5)},
+        {Qt::Key_Right, Qt::ShiftModifier, QDate(2026, 5, 5), QDate(2026, 5, 6)},
+    };
+    QWidget* focus = child<QComboBox>("PName");
+    focus->setFocus();
+    for (const Case& c : cases) {
+        setDate(c.from);
+        QTest::keyClick(focus, c.key, c.modifiers);
+        EXPECT_EQ(date(), c.to) << "key " << c.key;
+    }
+}
+
+TEST_F(NavigationTest, TableLettersNeverReachTheFocusedControl) {
+    // The person list would jump to a name starting with the typed letter.
+    writeDatabase({s("#My profiles"), s("Anna|07.03.1970|F"), s("Bea|01.01.1990|F"),
+                   s("Cid|01.01.1991|M"), s("Tom|01.01.1992|M"), s("Uma|01.01.1993|F"),
+                   s("#Celebrities"), s("Ada Lovelace|10.12.1815|F")});
+    form_.reset();
+    start();
+    auto* persons = child<QComboBox>("PName");
+    persons->setFocus();
+    persons->setCurrentIndex(0);
+    for (Qt::Key letter : {Qt::Key_B, Qt::Key_C, Qt::Key_T})
+        QTest::keyClick(persons, letter);
+    EXPECT_EQ(persons->currentIndex(), 0);
+    QTest::keyClick(persons, Qt::Key_U); // not in the table: reaches the list
+    EXPECT_EQ(persons->currentText(), s("Uma"));
+}
+
+TEST_F(NavigationTest, EscapeAsksAndNoKeepsTheWindowOpen) {
+    messages_.queueAnswer(platform::MessageAnswer::No);
+    QTest::keyClick(&form(), Qt::Key_Escape);
+    ASSERT_EQ(messages_.shown().size(), 1);
+    const auto& shown = messages_.shown()[0];
+    EXPECT_EQ(shown.caption, s("Close program"));
+    EXPECT_EQ(shown.text, s("Exit now?"));
+    EXPECT_EQ(shown.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(shown.icon, platform::MessageIcon::Question);
+    EXPECT_TRUE(form().isVisible());
+
+    messages_.queueAnswer(platform::MessageAnswer::Yes);
+    QTest::keyClick(&form(), Qt::Key_Escape);
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(storedSetting(s("Person_Group")).isValid());
+}
+
+TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
+    setDate(QDate(2026, 5, 5));
+    QWidget* chart = form().chartSurface(app::ChartPage::Primary);
+    wheelOver(chart, 120);
+    EXPECT_EQ(date(), QDate(2026, 5, 6));
+    wheelOver(chart, -120);
+    wheelOver(chart, -120);
+    EXPECT_EQ(date(), QDate(2026, 5, 4));
+
+    wheelOver(form().statusBar(), 120);
+    wheelOver(child<QWidget>("Panel1"), 120);
+    EXPECT_EQ(date(), QDate(2026, 5, 4));
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    wheelOver(chart, 120);
+    EXPECT_EQ(date(), QDate(2026, 5, 4));
+}
+
+TEST_F(NavigationTest, OptionsMenuShowsOnlyChartsAndThePrompt) {
+    // The menu is modal: look at it from inside and close it.
+    QStringList visible;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && !action->isSeparator())
+                visible << action->objectName();
+        menu->close();
+    });
+    QTest::keyClick(&form(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(visible, (QStringList{s("ChartSettings1"), s("Prompt")}));
+    EXPECT_TRUE(child<QAction>("GetDayinfo1")->isVisible());
+}

@@ -1,0 +1,204 @@
+// Start-up, person selection and closing of the main window.
+#include "main_window_fixture.h"
+
+#include "app/charts/chart_painter.h"
+#include "engine/date.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+
+using namespace cyclora;
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+const QStringList threeGroups{
+    s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("Ben|01.12.1965|M"),
+    s("#Celebrities"), s("Ada Lovelace|10.12.1815|F"),
+    s("#Friends"),     s("Carl|02.02.1980|M"),       s("Dora|03.03.1983|X"), s("Eve|04.04.1984|F"),
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, FirstStartWithoutSettingsOrDatabase) {
+    app::TMainForm& w = start();
+    // No database anywhere: a default one is made and the user is told.
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts()[0].startsWith(s("Can't find current Names Database ")));
+    EXPECT_TRUE(QFile::exists(programFolder() + s("/db.rec")));
+
+    EXPECT_EQ(w.windowTitle(), s(" Cyclora v2.40"));
+    EXPECT_TRUE(w.showPromptChecked());
+    EXPECT_FALSE(w.showDetailsChecked());
+    EXPECT_EQ(w.selectedGroupIndex(), 1); // the second group when there are two
+    EXPECT_EQ(w.selectedPersonIndex(), 0);
+    EXPECT_EQ(w.calculationDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 12 Dec 2026")); // the placeholder of today
+    for (int panel = 2; panel <= 4; ++panel)
+        EXPECT_TRUE(w.statusPanelText(panel).isEmpty());
+    for (int i = 0; i < engine::rhythmCount; ++i) {
+        EXPECT_EQ(w.chartAttributes()[i].colour, appearance::defaultColour(i)) << i;
+        EXPECT_EQ(w.chartAttributes()[i].style, 0);
+        EXPECT_EQ(w.chartAttributes()[i].width, 1);
+    }
+    EXPECT_EQ(w.minimumSize(), QSize(722, 463));
+    EXPECT_EQ(w.size(), QSize(722, 575));
+    EXPECT_EQ(child<QTabWidget>("PageControl")->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, RestoresTheRememberedGroupAndPerson) {
+    writeDatabase(threeGroups);
+    setSetting(s("Main_ShowDetails"), 1);
+    setSetting(s("Main_ShowPrompt"), 0);
+    setSetting(s("Person_Index"), 2);
+    setSetting(s("Person_Group"), 2);
+    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    app::TMainForm& w = start();
+    EXPECT_TRUE(messages_.texts().isEmpty());
+    EXPECT_TRUE(w.showDetailsChecked());
+    EXPECT_FALSE(w.showPromptChecked());
+    EXPECT_EQ(w.selectedGroupIndex(), 2);
+    EXPECT_EQ(w.selectedPersonName(), s("Eve"));
+    EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 04 Apr 1984"));
+    EXPECT_EQ(w.birthDate(), *engine::makeDate(1984, 4, 4));
+}
+
+TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
+    struct Case {
+        int group, person, expectedGroup;
+    };
+    for (const Case c : {Case{7, 1, 0}, Case{-1, 1, 0}, Case{1, -1, 1}, Case{2, 9, 2}}) {
+        writeDatabase(threeGroups);
+        setSetting(s("Main_ShowDetails"), 0);
+        setSetting(s("Main_ShowPrompt"), 0);
+        setSetting(s("Person_Index"), c.person);
+        setSetting(s("Person_Group"), c.group);
+        setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+        app::TMainForm& w = start();
+        EXPECT_EQ(w.selectedGroupIndex(), c.expectedGroup) << c.group;
+        const bool personInRange = c.person >= 0 && c.person < (c.expectedGroup == 2 ? 3 : 1) &&
+                                   c.expectedGroup == c.group;
+        EXPECT_EQ(w.selectedPersonIndex(), personInRange ? c.person : 0) << c.group << c.person;
+        form_.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ADamagedAttributeStringGivesThatRhythmItsDefaultColour) {
+    writeDatabase(threeGroups);
+    setSetting(s("Main_ShowDetails"), 0);
+    setSetting(s("Main_ShowPrompt"), 0);
+    setSetting(s("Person_Index"), 0);
+    setSetting(s("Person_Group"), 0);
+    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    setSetting(s("PhAttrib"), s("abc,2,2"));
+    setSetting(s("EmAttrib"), s("255,3,2"));
+    app::TMainForm& w = start();
+    EXPECT_EQ(w.chartAttributes()[0].colour, appearance::defaultColour(0));
+    EXPECT_EQ(w.chartAttributes()[0].style, 0);
+    EXPECT_EQ(w.chartAttributes()[0].width, 1);
+    EXPECT_EQ(w.chartAttributes()[1].colour, 255);
+    EXPECT_EQ(w.chartAttributes()[1].style, 3);
+    EXPECT_EQ(w.chartAttributes()[1].width, 2);
+}
+
+TEST_F(MainWindowTest, PickingAGroupSelectsItsFirstPerson) {
+    writeDatabase(threeGroups);
+    setSetting(s("Main_ShowPrompt"), 0);
+    app::TMainForm& w = start();
+    auto* groups = child<QComboBox>("Group1");
+    auto* persons = child<QComboBox>("PName");
+    groups->setCurrentIndex(2);
+    w.Group1Change();
+    EXPECT_EQ(persons->currentText(), s("Carl"));
+    EXPECT_EQ(w.birthDate(), *engine::makeDate(1980, 2, 2));
+    EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 02 Feb 1980"));
+    // Icons: F gets the blue figure, any other letter the green one.
+    const QList<QIcon>& icons = w.smallWeather();
+    EXPECT_EQ(persons->itemIcon(1).cacheKey(), icons[13].cacheKey()); // Dora, sex X
+    EXPECT_EQ(persons->itemIcon(2).cacheKey(), icons[12].cacheKey()); // Eve, F
+    EXPECT_EQ(groups->itemIcon(0).cacheKey(), icons[4].cacheKey());
+    EXPECT_EQ(groups->itemIcon(1).cacheKey(), icons[5].cacheKey());
+    EXPECT_EQ(groups->itemIcon(2).cacheKey(), icons[11].cacheKey());
+}
+
+TEST_F(MainWindowTest, APersonWithAnUnreadableDateKeepsThePreviousValues) {
+    writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("Zed|31.02.1999|M"),
+                   s("#Celebrities"), s("Ada Lovelace|10.12.1815|F")});
+    setSetting(s("Main_ShowPrompt"), 0);
+    setSetting(s("Main_ShowDetails"), 0);
+    setSetting(s("Person_Index"), 0);
+    setSetting(s("Person_Group"), 0);
+    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    app::TMainForm& w = start();
+    child<QComboBox>("PName")->setCurrentIndex(1);
+    w.PNameChange();
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts()[0].contains(s("31.02.1999")));
+    EXPECT_EQ(w.birthDate(), *engine::makeDate(1970, 3, 7));
+    EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 07 Mar 1970"));
+}
+
+TEST_F(MainWindowTest, SwitchingPagesKeepsTheSelectionAndEmptiesThePanels) {
+    writeDatabase(threeGroups);
+    setSetting(s("Main_ShowPrompt"), 0);
+    app::TMainForm& w = start();
+    const int group = w.selectedGroupIndex();
+    const QString person = w.selectedPersonName();
+    child<QTabWidget>("PageControl")->setCurrentIndex(2);
+    EXPECT_EQ(w.shownPage(), app::ChartPage::IChing);
+    EXPECT_EQ(w.selectedGroupIndex(), group);
+    EXPECT_EQ(w.selectedPersonName(), person);
+    for (int panel = 2; panel <= 4; ++panel)
+        EXPECT_TRUE(w.statusPanelText(panel).isEmpty());
+}
+
+TEST_F(MainWindowTest, TogglingThePromptOptionIsStoredAtClose) {
+    writeDatabase(threeGroups);
+    app::TMainForm& w = start();
+    ASSERT_TRUE(w.showPromptChecked());
+    child<QAction>("Prompt")->trigger();
+    EXPECT_FALSE(w.showPromptChecked());
+    w.close();
+    EXPECT_EQ(storedSetting(s("Main_ShowPrompt")).toInt(), 0);
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheSettingsAndThePosition) {
+    writeDatabase(threeGroups);
+    setSetting(s("Main_ShowPrompt"), 0);
+    app::TMainForm& w = start();
+    child<QComboBox>("Group1")->setCurrentIndex(2);
+    w.Group1Change();
+    child<QComboBox>("PName")->setCurrentIndex(1);
+    w.PNameChange();
+    w.resize(800, 600);
+    w.close();
+    EXPECT_TRUE(messages_.texts().isEmpty());
+    EXPECT_EQ(storedSetting(s("Person_Group")).toInt(), 2);
+    EXPECT_EQ(storedSetting(s("Person_Index")).toInt(), 1);
+    EXPECT_EQ(storedSetting(s("Main_ShowDetails")).toInt(), 0);
+    EXPECT_EQ(storedSetting(s("DB_Name")).toString(), programFolder() + s("/db.rec"));
+    EXPECT_EQ(storedSetting(s("PhAttrib")).toString(), s("255,0,1"));
+    EXPECT_EQ(storedSetting(s("SpAttrib")).toString(), s("8421376,0,1"));
+    const QString key = s("SOFTWARE\\Wexlo\\Cyclora\\MainForm");
+    EXPECT_EQ(storedSetting(s("Width"), key).toInt(), 800);
+    EXPECT_EQ(storedSetting(s("Height"), key).toInt(), 600);
+    EXPECT_TRUE(storedSetting(s("Top"), key).isValid());
+    EXPECT_TRUE(storedSetting(s("Left"), key).isValid());
+}
+
+TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAtClose) {
+    writeDatabase(threeGroups);
+    setSetting(s("Main_ShowPrompt"), 0);
+    app::TMainForm& w = start();
+    messages_.clear();
+    // A folder where the file should be: no write can replace it, not even root's.
+    QFile::remove(settingsPath());
+    ASSERT_TRUE(QDir().mkpath(settingsPath() + s("/blocked")));
+    w.close();
+    EXPECT_EQ(messages_.texts(), QStringList{s("Error while saving settings to Windows registry")});
+}
