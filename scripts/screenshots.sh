@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Regenerates docs/main-window-*.png: the main window on each chart page, under Xvfb, with the
+# shipped database and a fixed person. Needs a build (scripts/build.sh) and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp build/src/app/cyclora "$work/"
+cp data/empty.rec "$work/db.rec"
+cat > "$work/settings.reg" <<REG
+REGEDIT4
+
+[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]
+"Main_ShowDetails"=dword:00000000
+"Main_ShowPrompt"=dword:00000000
+"Person_Index"=dword:00000000
+"Person_Group"=dword:00000000
+"DB_Name"="$work/db.rec"
+REG
+mkdir -p docs
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -e
+  export CYCLORA_REGISTRY="'"$work"'/settings.reg" XDG_RUNTIME_DIR="'"$work"'" QT_QPA_PLATFORM=xcb
+  "'"$work"'/cyclora" & pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name "Cyclora v2")
+  xdotool windowfocus --sync "$wid"; sleep 1
+  for page in primary secondary iching; do
+    import -window "$wid" "docs/main-window-$page.png"
+    xdotool key ctrl+Tab; sleep 0.7
+  done
+  kill $pid
+'
+ls -l docs/main-window-*.png
