@@ -18,11 +18,12 @@ int main(int argc, char** argv) {
         return 0;
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Cyclora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Cyclora 2.40"));
+    // The title goes to message boxes; no display name, which X11 would append to every caption.
+    const QString applicationTitle = QStringLiteral("Cyclora 2.40");
+    QApplication::setApplicationName(QStringLiteral("cyclora"));
 
     platform::SettingsStore settings(platform::SettingsStore::defaultFilePath());
-    platform::QtMessageService messages;
+    platform::QtMessageService messages(applicationTitle);
     platform::DesktopShell shell;
     platform::SystemClock clock;
     app::AppContext context{QDir::cleanPath(QApplication::applicationDirPath()), settings,

@@ -22,10 +22,6 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// Toolbar image indexes.
-enum ToolImage { PrintImage, SaveImage, DayInfoImage, ForecastImage, OptionsImage, HelpImage,
-                 NamesImage, CloseImage };
-
 QToolButton* toolButton(QWidget* parent, const char* name, const char* caption, const char* hint,
                         int image) {
     auto* button = new QToolButton(parent);
@@ -76,14 +72,14 @@ void TMainForm::buildToolBar() {
         spacer->setFixedWidth(8);
         toolBar_->addWidget(spacer);
     };
-    auto* print = toolButton(toolBar_, "ToolButton1", "&Print", "Print the chart (Alt+P)", PrintImage);
-    auto* save = toolButton(toolBar_, "ToolButton2", "&Save", "Save the picture (Alt+S)", SaveImage);
+    auto* print = toolButton(toolBar_, "ToolButton1", "&Print", "Print the chart (Alt+P)", TbPrint);
+    auto* save = toolButton(toolBar_, "ToolButton2", "&Save", "Save the picture (Alt+S)", TbSave);
     dayInfoButton_ = toolButton(toolBar_, "ToolButton4", "&Day Info",
-                                "Get an exact day information (Alt+D)", DayInfoImage);
+                                "Get an exact day information (Alt+D)", TbDayInfo);
     auto* forecast = toolButton(toolBar_, "ToolButton6", "&Forecast",
-                                "Check a personal forecast (Alt+F)", ForecastImage);
-    optionsButton_ = toolButton(toolBar_, "ToolButton8", "&Options", "Options (Alt+O)", OptionsImage);
-    auto* help = toolButton(toolBar_, "ToolButton9", "&Help", "Help (F1 or Alt+H)", HelpImage);
+                                "Check a personal forecast (Alt+F)", TbForecast);
+    optionsButton_ = toolButton(toolBar_, "ToolButton8", "&Options", "Options (Alt+O)", TbOptions);
+    auto* help = toolButton(toolBar_, "ToolButton9", "&Help", "Help (F1 or Alt+H)", TbHelp);
     toolBar_->addWidget(print);
     toolBar_->addWidget(save);
     gap();
@@ -189,16 +185,16 @@ void TMainForm::buildLowerPanel() {
     exitBtn_->setObjectName(s("ExitBtn"));
     exitBtn_->setText(s("Close"));
     exitBtn_->setToolTip(s("Close the program (ESC)"));
-    exitBtn_->setIcon(QIcon(toolbarPixmap(CloseImage, false, devicePixelRatioF())));
+    exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, false, devicePixelRatioF())));
     exitBtn_->setIconSize(QSize(32, 32));
     exitBtn_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     exitBtn_->setFixedSize(55, 52);
     // The Close button swaps its picture while it is held down.
     connect(exitBtn_, &QToolButton::pressed, this, [this] {
-        exitBtn_->setIcon(QIcon(toolbarPixmap(CloseImage, true, devicePixelRatioF())));
+        exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, true, devicePixelRatioF())));
     });
     connect(exitBtn_, &QToolButton::released, this, [this] {
-        exitBtn_->setIcon(QIcon(toolbarPixmap(CloseImage, false, devicePixelRatioF())));
+        exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, false, devicePixelRatioF())));
     });
     connect(exitBtn_, &QToolButton::clicked, this, &QWidget::close);
 

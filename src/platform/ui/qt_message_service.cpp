@@ -21,7 +21,7 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 } // namespace
 
 void QtMessageService::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::NoIcon, title_, text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
