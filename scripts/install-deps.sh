@@ -8,7 +8,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libchm-dev fp-utils
   xvfb xauth xdotool
@@ -16,7 +16,7 @@ packages=(
   clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--run-only" ]; then
-  packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libchm-dev fp-utils
+  packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libchm-dev fp-utils
             libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 fi
 
