@@ -1,0 +1,32 @@
+#pragma once
+// The found days as an iCalendar file (RFC 5545) that calendar programs import: one all-day event
+// per day, with a UID that stays the same for the same person, kind and day, so importing a later
+// search again updates the events instead of doubling them.
+#include "engine/date.h"
+#include "forecast/forecast_query.h"
+#include "forecast/forecast_search.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace cyclora::forecast {
+
+struct CalendarInput {
+    QString personName;
+    engine::Date birth = 0;
+    ForecastKind kind = ForecastKind::Sunny;
+    std::vector<ForecastHit> found;
+    QDateTime stamp; // when the calendar was made (DTSTAMP)
+};
+
+QByteArray forecastCalendar(const CalendarInput& input);
+
+// One content line: escaped by the caller, folded here at 75 octets, ended with CRLF.
+QByteArray foldCalendarLine(const QByteArray& line);
+// A TEXT value with \ ; , and line breaks escaped.
+QString escapeCalendarText(const QString& text);
+
+} // namespace cyclora::forecast

@@ -1,0 +1,53 @@
+#pragma once
+// The HTML forecast report: one page, forecast.htm in the program folder, opened in the browser.
+// The page declares windows-1252 and is written in it, without line breaks.
+#include "engine/date.h"
+#include "forecast/forecast_query.h"
+#include "forecast/forecast_search.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QIODevice;
+
+namespace cyclora::platform {
+class MessageService;
+class Shell;
+} // namespace cyclora::platform
+
+namespace cyclora::forecast {
+
+inline const QString makerWebAddress = QStringLiteral("https://www.wexlo.com/cyclora");
+inline const QString reportFileName = QStringLiteral("forecast.htm");
+
+struct ReportInput {
+    QString personName;
+    engine::Date birth = 0;
+    ForecastQuery query; // the tab shown decides the option lines
+    ForecastOutcome outcome;
+};
+
+// The whole page. The person's name is HTML-escaped, so a name from a shared names database
+// shows as typed and never becomes markup.
+QByteArray reportPage(const ReportInput& input);
+// False when the device does not take all of it.
+bool writeReport(QIODevice& device, const ReportInput& input);
+
+// The option lines of the shown tab as the page lists them, without their markup.
+QStringList reportOptionLines(const ForecastQuery& query);
+// The OR/AND choice the page names: only on the sunny, rainy and critical tabs with show-all clear.
+std::optional<SearchMode> reportSearchMode(const ForecastQuery& query);
+
+QString reportFilePath(const QString& programFolder);
+
+// Replaces the file at path with the page. On failure shows "Unable to create a file" followed by
+// the path, leaves an older file as it was, and returns false.
+bool saveReport(const QString& path, const ReportInput& input, platform::MessageService& messages);
+
+// saveReport, then the shell opens the page; the shell's answer is not reported.
+bool saveAndOpenReport(const QString& path, const ReportInput& input,
+                       platform::MessageService& messages, platform::Shell& shell);
+
+} // namespace cyclora::forecast

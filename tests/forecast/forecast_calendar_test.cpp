@@ -1,0 +1,82 @@
+#include "forecast/forecast_calendar.h"
+
+#include "engine/date.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace cyclora::forecast;
+using cyclora::engine::makeDate;
+
+namespace {
+QString s(const char* text) { return QString::fromUtf8(text); }
+}
+
+TEST(ForecastCalendar, EscapesTextValues) {
+    EXPECT_EQ(escapeCalendarText(s("a,b;c\\d\ne\r\nf")), s("a\\,b\\;c\\\\d\\ne\\nf"));
+}
+
+TEST(ForecastCalendar, FoldsAtSeventyFiveOctetsWithoutSplittingACharacter) {
+    EXPECT_EQ(foldCalendarLine("SHORT"), QByteArray("SHORT\r\n"));
+    const QByteArray exact(75, 'a');
+    EXPECT_EQ(foldCalendarLine(exact), exact + "\r\n");
+
+    const QByteArray longLine = QByteArray(74, 'a') + QString(s("é")).toUtf8() + QByteArray(200, 'b');
+    const QByteArray folded = foldCalendarLine(longLine);
+    const QList<QByteArray> lines = folded.chopped(2).split('\n');
+    QByteArray unfolded;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (i + 1 < lines.size()) {
+            ASSERT_TRUE(line.endsWith('\r'));
+            line.chop(1);
+        }
+        EXPECT_LE(line.size(), 75);
+        if (i > 0) {
+            ASSERT_TRUE(line.startsWith(' '));
+            line.remove(0, 1);
+        }
+        EXPECT_TRUE(QString::fromUtf8(line).toUtf8() == line) << "split inside a character";
+        unfolded += line;
+    }
+    EXPECT_EQ(unfolded, longLine);
+}
+
+TEST(ForecastCalendar, OneAllDayEventPerFoundDay) {
+    CalendarInput in;
+    in.personName = s("Ann, Jr.");
+    in.birth = *makeDate(1970, 3, 7);
+    in.kind = ForecastKind::Critical;
+    cyclora::engine::DayRecord day;
+    day.physical = 57;
+    day.emotional = 44;
+    day.intellectual = 50;
+    day.intuitive = 12;
+    day.overall = 50;
+    day.physicalCritical = day.intellectualCritical = true;
+    day.criticalCount = 2;
+    in.found.push_back({*makeDate(2026, 12, 31), day});
+    in.stamp = QDateTime(QDate(2026, 5, 1), QTime(0, 0), Qt::UTC);
+
+    const QByteArray ics = forecastCalendar(in);
+    EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:"));
+    EXPECT_TRUE(ics.endsWith("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+    EXPECT_EQ(ics.count("\n"), ics.count("\r\n"));
+    EXPECT_TRUE(ics.contains("\r\nDTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270101\r\n"));
+    EXPECT_TRUE(ics.contains("\r\nDTSTAMP:20260501T000000Z\r\n"));
+    EXPECT_TRUE(ics.contains("\r\nSUMMARY:Critical day for Ann\\, Jr.\r\n"));
+    EXPECT_TRUE(ics.contains("\r\nDESCRIPTION:Physical 57%\\, Emotional 44%\\, Intellectual 50%\\, Intuitive"));
+    EXPECT_TRUE(QByteArray(ics).replace("\r\n ", "").contains("overall 50%\\nCritical: Physical\\, Intellectual\r\n"));
+
+    // The same person, kind and day give the same UID; another person another one.
+    const auto uid = [](const QByteArray& text) {
+        const qsizetype at = text.indexOf("UID:");
+        return text.mid(at, text.indexOf("\r\n", at) - at);
+    };
+    const QByteArray first = uid(forecastCalendar(in));
+    in.stamp = in.stamp.addDays(3);
+    EXPECT_EQ(uid(forecastCalendar(in)), first);
+    in.personName = s("Bob");
+    EXPECT_NE(uid(forecastCalendar(in)), first);
+}

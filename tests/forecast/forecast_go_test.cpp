@@ -1,0 +1,53 @@
+#include "forecast/forecast_go.h"
+
+#include "engine/date.h"
+#include "forecast/forecast_report.h"
+#include "platform/scripted_messages.h"
+#include "platform/shell.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cyclora::forecast;
+using cyclora::engine::makeDate;
+using cyclora::platform::RecordingShell;
+using cyclora::platform::ScriptedMessages;
+
+class ForecastGo : public ::testing::Test {
+protected:
+    ForecastContext context() const {
+        const auto birth = *makeDate(1970, 3, 7);
+        return {{QStringLiteral("Ann"), birth}, birth, birth, dir.path()};
+    }
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    RecordingShell shell;
+};
+
+TEST_F(ForecastGo, CorrectsTheCountThenWritesAndOpensTheReport) {
+    ForecastOptions options;
+    options.setDayCountText(QStringLiteral("0"));
+    const auto outcome = runForecast(options, ForecastKind::Critical, context(), messages, shell);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(options.dayCountText(), QStringLiteral("1"));
+    EXPECT_EQ(outcome->found.size(), 1u);
+    const QString path = reportFilePath(dir.path());
+    EXPECT_EQ(shell.opened, QStringList{path});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Show all critical days</p>"));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ForecastGo, NothingFoundIsSaidAndNoReportWritten) {
+    ForecastOptions options;
+    options.setRhythmUsed(ForecastKind::Sunny, 0, true);
+    options.setMode(ForecastKind::Sunny, SearchMode::Neither);
+    EXPECT_FALSE(runForecast(options, ForecastKind::Sunny, context(), messages, shell));
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Nothing was found. Please try another options for a query.")});
+    EXPECT_FALSE(QFile::exists(reportFilePath(dir.path())));
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
