@@ -1,0 +1,56 @@
+// Images of the main window, drawn as SVG and rendered on demand for any device pixel ratio.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace cyclora::app {
+
+// Indexes of the small image list (16 x 16).
+enum SmallWeatherImage : int {
+  SwSun = 0,
+  SwSunCloud = 1,
+  SwClouds = 2,
+  SwRain = 3,
+  SwHeart = 4,
+  SwStar = 5,
+  SwMaleFemale = 6,
+  SwMale = 7,
+  SwFemale = 8,
+  SwArrowDown = 9,
+  SwArrowUp = 10,
+  SwGroup = 11,
+  SwPersonBlue = 12,
+  SwPersonGreen = 13,
+  SmallWeatherCount = 14
+};
+
+// Indexes of the toolbar images (32 x 32).
+enum ToolbarImage : int {
+  TbPrint = 0,
+  TbSave = 1,
+  TbDayInfo = 2,
+  TbForecast = 3,
+  TbOptions = 4,
+  TbHelp = 5,
+  TbNames = 6,
+  TbClose = 7,
+  ToolbarCount = 8
+};
+
+inline constexpr int kPageTabCount = 3;  // 0 primary (sun), 1 secondary (moon), 2 I-Ching (yin-yang)
+
+// All functions return a null icon or pixmap for an index out of range.
+QIcon smallWeatherIcon(int index);  // 0..13
+QIcon pageTabIcon(int page);        // 0..2
+// The normal set as QIcon::Normal, the hot set as QIcon::Active (and Selected).
+QIcon toolbarIcon(int index);  // 0..7
+QPixmap toolbarPixmap(int index, bool hot, qreal devicePixelRatio);
+// "HIGH" or "LOW" written bottom-to-top, 17 x 80 logical pixels.
+QPixmap highLowImage(bool high, qreal devicePixelRatio);
+// One to three blue diamonds, 16 x 6 logical pixels.
+QPixmap diamondsImage(int count, qreal devicePixelRatio);
+// Biorhythm waves; a simplified drawing is used at 16 px and below.
+QIcon applicationIcon();
+
+}  // namespace cyclora::app
