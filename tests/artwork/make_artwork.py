@@ -295,7 +295,7 @@ def tb_save():
     out += paint(rect(17, 6, 2.5, 4.5), INK)
     out += outlined([rect(8, 16, 16, 11, 1)], PAPER, BLUE_EDGE, 1.4)
     # a little wave chart on the label
-    for color, ph in ((RED, 0), (GREEN, math.pi)):
+    for color, ph in ((RED, 0), (GREEN, 1.7)):
         d = "M" + "L".join(f"{f(10 + t * 0.5)} {f(21.5 - 2.6 * math.sin(t * 0.25 + ph))}" for t in range(0, 25))
         out += stroke(d, color, 1.5)
     return out
@@ -437,7 +437,7 @@ def app_icon():
     out += '<rect x="1" y="1" width="46" height="46" rx="10" fill="url(#bg)"/>\n'
     out += '<rect x="1.5" y="1.5" width="45" height="45" rx="9.5" fill="none" stroke="#ffffff" stroke-opacity="0.12"/>\n'
     out += '<path d="M6 24H42" stroke="#ffffff" stroke-opacity="0.25" stroke-width="1"/>\n'
-    out += waves(6, 42, 24, 12, [("#4f9dff", 1.25, 1.9), ("#3ddc84", 1.0, 0.8), ("#ff5a5f", 0.85, 0.0)], 3)
+    out += waves(7, 41, 24, 11, [("#4f9dff", 1.2, 4.2), ("#3ddc84", 1.0, 2.1), ("#ff5a5f", 0.8, 0.0)], 3.4)
     return out
 
 

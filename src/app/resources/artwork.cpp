@@ -82,8 +82,8 @@ class SvgIconEngine final : public QIconEngine {
     int maxSize;  // used for requested sizes up to this many pixels; the last one for any size
   };
 
-  SvgIconEngine(std::vector<Source> normal, std::vector<Source> hot)
-      : normal_(std::move(normal)), hot_(std::move(hot)) {}
+  SvgIconEngine(std::vector<Source> normal, std::vector<Source> hot, QList<QSize> sizes = {})
+      : normal_(std::move(normal)), hot_(std::move(hot)), sizes_(std::move(sizes)) {}
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const QString file = pick(size, mode);
@@ -100,7 +100,10 @@ class SvgIconEngine final : public QIconEngine {
     painter->drawPixmap(rect.topLeft(), pm);
   }
 
-  QIconEngine* clone() const override { return new SvgIconEngine(normal_, hot_); }
+  // Scalable; the sizes listed are what window managers get offered for the window icon.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+
+  QIconEngine* clone() const override { return new SvgIconEngine(normal_, hot_, sizes_); }
   QString key() const override { return QStringLiteral("cyclora-svg"); }
   bool isNull() override { return normal_.empty(); }
 
@@ -117,6 +120,7 @@ class SvgIconEngine final : public QIconEngine {
 
   std::vector<Source> normal_;
   std::vector<Source> hot_;
+  QList<QSize> sizes_;
 };
 
 QIcon svgIcon(const QString& file, const QString& hotFile = {}) {
@@ -196,8 +200,10 @@ QPixmap diamondsImage(int count, qreal devicePixelRatio) {
 QIcon applicationIcon() {
   ensureResources();
   // Fewer, thicker waves for the smallest sizes.
-  return QIcon(new SvgIconEngine(
-      {{path("app_icon_16.svg"), 24}, {path("app_icon.svg"), INT_MAX}}, {}));
+  QList<QSize> sizes;
+  for (int px : {16, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(px, px));
+  return QIcon(new SvgIconEngine({{path("app_icon_16.svg"), 24}, {path("app_icon.svg"), INT_MAX}},
+                                 {}, std::move(sizes)));
 }
 
 }  // namespace cyclora::app
