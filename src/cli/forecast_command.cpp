@@ -1,13 +1,274 @@
+// cyclora-cli forecast: the forecast search, as a table, JSON, the HTML report or a calendar.
+#include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "engine/date_text.h"
+#include "forecast/forecast_calendar.h"
+#include "forecast/forecast_options.h"
+#include "forecast/forecast_report.h"
+#include "forecast/forecast_search.h"
+#include "platform/message_service.h"
+#include "platform/qt_dates.h"
+#include "platform/shell.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTimeZone>
+
+#include <iomanip>
 #include <iostream>
 
 namespace cyclora::cli {
 
-// Placeholder until the forecast lands.
-int runForecast(const std::vector<std::string>&) {
-    std::cerr << "cyclora-cli: forecast is not available yet\n";
-    return 2;
+namespace {
+
+using engine::Date;
+using namespace forecast;
+
+// The report writer's notices go to stderr; the command line asks no questions.
+class StderrMessages final : public platform::MessageService {
+public:
+    void showMessage(const QString& text) override { std::cerr << text.toStdString() << "\n"; }
+    platform::MessageAnswer ask(const QString&, const QString&, platform::MessageButtons,
+                                platform::MessageIcon) override {
+        return platform::MessageAnswer::Cancel;
+    }
+};
+
+// The desktop's opener, without needing a GUI library in the command line.
+class XdgOpenShell final : public platform::Shell {
+public:
+    bool open(const QString& pathOrUrl) override {
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {pathOrUrl});
+    }
+};
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+ForecastKind parseKind(const std::optional<std::string>& text) {
+    if (!text)
+        throw UsageError("--kind sunny|rainy|critical|stresses is required");
+    if (*text == "sunny")
+        return ForecastKind::Sunny;
+    if (*text == "rainy")
+        return ForecastKind::Rainy;
+    if (*text == "critical")
+        return ForecastKind::Critical;
+    if (*text == "stresses")
+        return ForecastKind::Stresses;
+    throw CliError("'" + *text + "' is not a kind: sunny, rainy, critical or stresses");
+}
+
+// The list item whose text shows the percent: sunny 75, 50, 25; rainy 25, 50, 75.
+int thresholdItem(ForecastKind kind, const std::string& text) {
+    std::string digits = text;
+    if (!digits.empty() && digits.back() == '%')
+        digits.pop_back();
+    for (int item = 0; item < listItems; ++item) {
+        const int shown = kind == ForecastKind::Sunny ? sunnyMinimum(item) : rainyShownPercent(item);
+        if (digits == std::to_string(shown))
+            return item;
+    }
+    throw CliError("'" + text + "' is not one of " +
+                   std::string(kind == ForecastKind::Sunny ? "75, 50, 25" : "25, 50, 75"));
+}
+
+int rhythmSlot(const std::string& name) {
+    const QString wanted = q(name).trimmed();
+    for (int slot = 0; slot < rhythmSlots; ++slot) {
+        const auto rhythmName = engine::rhythmNames[slotRhythm(slot)];
+        if (wanted.compare(QLatin1String(rhythmName.data(), static_cast<qsizetype>(rhythmName.size())),
+                           Qt::CaseInsensitive) == 0)
+            return slot;
+    }
+    throw CliError("'" + name + "' is not a rhythm: physical, emotional, intellectual or intuitive");
+}
+
+// --use physical=75,intuitive=25 (sunny, rainy) or --use physical,emotional (critical).
+void applyUse(ForecastOptions& options, ForecastKind kind, const std::string& list) {
+    const QStringList entries = q(list).split(u',');
+    std::set<int> seen;
+    for (const QString& entry : entries) {
+        const qsizetype equals = entry.indexOf(u'=');
+        const std::string name = (equals < 0 ? entry : entry.left(equals)).toStdString();
+        const int slot = rhythmSlot(name);
+        if (!seen.insert(slot).second)
+            throw CliError("--use names " + name + " twice");
+        if (kind == ForecastKind::Critical) {
+            if (equals >= 0)
+                throw CliError("--use for critical days takes rhythm names only, as physical,emotional");
+        } else if (equals < 0) {
+            throw CliError("--use needs a percent for " + name + ", as " + name + "=" +
+                           (kind == ForecastKind::Sunny ? "75" : "25"));
+        }
+        options.setRhythmUsed(kind, slot, true);
+        if (equals >= 0)
+            options.setRhythmItem(kind, slot, thresholdItem(kind, entry.mid(equals + 1).toStdString()));
+    }
+}
+
+ForecastOptions optionsFromArgs(const CliArgs& args, ForecastKind kind) {
+    ForecastOptions options;
+    const auto overall = args.value("--overall");
+    const auto use = args.value("--use");
+    const auto mode = args.value("--mode");
+    const auto stress = args.value("--stress");
+    const bool threshold = kind == ForecastKind::Sunny || kind == ForecastKind::Rainy;
+
+    if (overall && !threshold)
+        throw CliError("--overall is for sunny and rainy days");
+    if (args.flag("--all") && kind == ForecastKind::Stresses)
+        throw CliError("--all is for sunny, rainy and critical days");
+    if (use && kind == ForecastKind::Stresses)
+        throw CliError("--use is for sunny, rainy and critical days");
+    if (use && (overall || args.flag("--all")))
+        throw CliError("--use cannot go with --overall or --all");
+    if (mode && !use)
+        throw CliError("--mode goes with --use");
+    if (stress && kind != ForecastKind::Stresses)
+        throw CliError("--stress is for stresses");
+
+    if (overall)
+        options.setOverallItem(kind, thresholdItem(kind, *overall));
+    if (use)
+        applyUse(options, kind, *use);
+    if (mode) {
+        if (*mode == "or")
+            options.setMode(kind, SearchMode::Or);
+        else if (*mode == "and")
+            options.setMode(kind, SearchMode::And);
+        else
+            throw CliError("'" + *mode + "' is not a mode: or, and");
+    }
+    if (stress) {
+        if (*stress == "all")
+            options.setStress(StressMode::All);
+        else if (*stress == "women")
+            options.setStress(StressMode::Women);
+        else if (*stress == "men")
+            options.setStress(StressMode::Men);
+        else
+            throw CliError("'" + *stress + "' is not a stress mode: all, women, men");
+    }
+    if (const auto count = args.value("--count"))
+        options.setDayCountText(q(*count));
+    return options;
+}
+
+QString numeric(Date date) { return q(engine::formatDateNumeric(date)); }
+std::string longDate(Date date) { return engine::formatDateLong(date); }
+
+void printJson(const ForecastOutcome& outcome) {
+    QJsonArray found;
+    for (const ForecastHit& hit : outcome.found) {
+        const engine::DayRecord& d = hit.record;
+        QJsonObject o;
+        o[QStringLiteral("date")] = numeric(hit.date);
+        o[QStringLiteral("physical")] = d.physical;
+        o[QStringLiteral("emotional")] = d.emotional;
+        o[QStringLiteral("intellectual")] = d.intellectual;
+        o[QStringLiteral("intuitive")] = d.intuitive;
+        o[QStringLiteral("overall")] = d.overall;
+        o[QStringLiteral("critical")] = QJsonArray{d.physicalCritical, d.emotionalCritical,
+                                                   d.intellectualCritical, d.intuitiveCritical};
+        o[QStringLiteral("criticalCount")] = d.criticalCount;
+        found.append(o);
+    }
+    QJsonObject root;
+    root[QStringLiteral("start")] = numeric(outcome.start);
+    root[QStringLiteral("end")] = numeric(outcome.end);
+    root[QStringLiteral("found")] = found;
+    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
+}
+
+void printTable(const ReportInput& report) {
+    const ForecastOutcome& outcome = report.outcome;
+    std::cout << "Personal forecast for "
+              << (report.personName.isEmpty() ? std::string("a person")
+                                              : report.personName.toStdString())
+              << ", born " << longDate(report.birth) << "\n";
+    for (const QString& line : reportOptionLines(report.query))
+        std::cout << "  " << line.toStdString() << "\n";
+    if (const auto mode = reportSearchMode(report.query))
+        std::cout << "  Search mode: " << (*mode == SearchMode::Or ? "OR" : "AND") << "\n";
+    std::cout << "From " << longDate(outcome.start) << " to " << longDate(outcome.end) << ", "
+              << outcome.found.size() << " days found\n\n";
+    std::cout << std::left << std::setw(13) << "Date" << std::right << std::setw(10) << "Physical"
+              << std::setw(11) << "Emotional" << std::setw(14) << "Intellectual" << std::setw(11)
+              << "Intuitive" << std::setw(9) << "Overall" << "  Critical\n";
+    const auto cell = [](int width, int percent, bool critical) {
+        std::cout << std::right << std::setw(width - 2) << (std::to_string(percent) + "%")
+                  << (critical ? " *" : "  ");
+    };
+    for (const ForecastHit& hit : outcome.found) {
+        const engine::DayRecord& d = hit.record;
+        std::cout << std::left << std::setw(13) << longDate(hit.date);
+        cell(10, d.physical, d.physicalCritical);
+        cell(11, d.emotional, d.emotionalCritical);
+        cell(14, d.intellectual, d.intellectualCritical);
+        cell(11, d.intuitive, d.intuitiveCritical);
+        std::cout << std::right << std::setw(7) << (std::to_string(d.overall) + "%") << "  "
+                  << std::string(static_cast<std::size_t>(d.criticalCount), '*') << "\n";
+    }
+    std::cout << "(* critical day)\n";
+}
+
+void writeCalendar(const std::string& path, const ReportInput& report, const QDateTime& stamp) {
+    CalendarInput calendar{report.personName, report.birth, report.query.kind,
+                           report.outcome.found, stamp};
+    QSaveFile file(q(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(forecastCalendar(calendar)) < 0 ||
+        !file.commit())
+        throw CliError("cannot write " + path + ": " + file.errorString().toStdString());
+}
+
+} // namespace
+
+int runForecast(const std::vector<std::string>& argv) {
+    const CliArgs args(argv,
+                       {"--birth", "--name", "--person", "--group", "--db", "--from", "--today",
+                        "--kind", "--overall", "--use", "--mode", "--stress", "--count", "--out",
+                        "--ics"},
+                       {"--all", "--open", "--json"});
+    const ForecastKind kind = parseKind(args.value("--kind"));
+    ForecastOptions options = optionsFromArgs(args, kind);
+    if (args.flag("--open") && !args.value("--out"))
+        throw UsageError("--open needs --out FILE");
+    const ChosenPerson person = personFromArgs(args);
+    const auto todayText = args.value("--today");
+    const Date todayDate = todayText ? parseDateArgument(*todayText) : today();
+    const auto fromText = args.value("--from");
+    const Date start = fromText ? parseDateArgument(*fromText) : todayDate;
+
+    const int wanted = options.correctDayCount();
+    const ForecastQuery query = options.query(kind, wanted);
+    const ReportInput report{q(person.name), person.birth, query,
+                             searchDays(query, person.birth, start, todayDate)};
+    if (report.outcome.found.empty()) {
+        std::cerr << "Nothing was found. Please try another options for a query.\n";
+        return 1;
+    }
+
+    if (const auto out = args.value("--out")) {
+        StderrMessages messages;
+        if (!saveReport(q(*out), report, messages))
+            return 2;
+        if (args.flag("--open") && !XdgOpenShell().open(q(*out)))
+            std::cerr << "cyclora-cli: could not open " << *out << " in the browser\n";
+    }
+    if (const auto ics = args.value("--ics")) {
+        const QDateTime stamp =
+            todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)
+                      : QDateTime::currentDateTimeUtc();
+        writeCalendar(*ics, report, stamp);
+    }
+    if (args.flag("--json"))
+        printJson(report.outcome);
+    else if (!args.value("--out"))
+        printTable(report);
+    return 0;
 }
 
 } // namespace cyclora::cli
