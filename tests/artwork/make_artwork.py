@@ -108,7 +108,7 @@ def person(cx, top, shirt, shirt_edge, scale=1.0, hair=True):
     hr = 2.6 * s
     hy = top + hr
     sh_top = hy + hr + 1.6 * s
-    half = 5.5 * s
+    half = 6 * s
     body = path(f"M{f(cx - half)} {f(top + 20 * s)}V{f(sh_top + 3 * s)}"
                 f"Q{f(cx - half)} {f(sh_top)} {f(cx - half + 3 * s)} {f(sh_top)}"
                 f"H{f(cx + half - 3 * s)}Q{f(cx + half)} {f(sh_top)} {f(cx + half)} {f(sh_top + 3 * s)}"
@@ -220,17 +220,17 @@ def sw_arrow_up():
 
 
 def sw_group():
-    out = person(10.5, 1, GREEN, GREEN_EDGE, 0.85)
-    out += person(6, 3.5, BLUE, BLUE_EDGE, 0.9)
+    out = person(10.6, 1, GREEN, GREEN_EDGE, 0.8)
+    out += person(6, 3.6, BLUE, BLUE_EDGE, 0.9)
     return out
 
 
 def sw_person_blue():
-    return person(8, 1.5, BLUE, BLUE_EDGE, 1.05)
+    return person(8, 1.5, BLUE, BLUE_EDGE, 1.0)
 
 
 def sw_person_green():
-    return person(8, 1.5, GREEN, GREEN_EDGE, 1.05)
+    return person(8, 1.5, GREEN, GREEN_EDGE, 1.0)
 
 
 # ---------------------------------------------------------------- 20 x 20 page tabs
