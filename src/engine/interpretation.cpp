@@ -58,7 +58,10 @@ std::vector<DescriptionEntry> describeDay(const DayRecord& record, int& lastStat
     entries.push_back(title(signsTitle(record)));
 
     const int key = stateKey(record);
-    int variant = (random() % 100) / 40;
+    // 40 of every 100 draws give variant 0, 40 give 1 and 20 give 2. The draw is meant to be
+    // non-negative; folding a stray negative one keeps the index inside the table.
+    const int residue = ((random() % 100) + 100) % 100;
+    int variant = residue / 40;
     if (key == lastStateKey && variant == lastVariant)
         variant = (variant + 1) % 3;
     lastStateKey = key;
