@@ -2,7 +2,11 @@
 // The program's settings store: a typed key-value tree with the semantics of the Windows
 // registry, kept in one REGEDIT4 text file. Keys are paths under HKEY_LOCAL_MACHINE, such as
 // "SOFTWARE\\Wexlo\\Cyclora\\MainForm"; values are 32-bit integers (booleans as 0 or 1) or strings.
-#include <QMap>
+// Key and value names compare without regard to case. Keys and values the program does not know
+// are kept when it writes.
+#include "platform/settings_file.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -16,37 +20,43 @@ public:
     explicit SettingsError(const QString& message);
 };
 
-// The whole file, loaded once; every write replaces the file atomically.
+// The whole file, loaded once; every write replaces the file atomically (a temporary file in the
+// same folder, then a rename), so a crash never leaves half a file. A file that cannot be parsed
+// reads as empty and is kept beside as "<name>.damaged" before the first write replaces it; a file
+// that exists but cannot be read is never replaced (writes throw).
 class SettingsStore {
 public:
-    // The file named by $CYCLORA_REGISTRY, else $XDG_CONFIG_HOME/wexlo/cyclora.reg.
+    // The file named by $CYCLORA_REGISTRY, else $XDG_CONFIG_HOME/wexlo/cyclora.reg
+    // (XDG_CONFIG_HOME defaulting to ~/.config).
     static QString defaultFilePath();
 
     explicit SettingsStore(QString filePath);
 
     const QString& filePath() const { return filePath_; }
+    // The file existed but was not a settings file.
+    bool wasDamaged() const { return damaged_; }
 
+    // A key exists when it or any key below it is stored.
     bool keyExists(const QString& keyPath) const;
-    // Creates the key (and its parents) and stores the file. Throws SettingsError on failure.
+    // Creates the key and stores the file. Throws SettingsError on failure.
     void createKey(const QString& keyPath);
 
-    // Empty QVariant when missing; int (qint32) or QString otherwise.
+    // Empty QVariant when missing; int (qint32), QString, or for a value of another registry
+    // type a QByteArray holding its data as written in the file.
     QVariant value(const QString& keyPath, const QString& name) const;
-    // Stores the file. Throws SettingsError on failure.
+    // Stores an int (or bool, as 0 or 1) or a QString, creating the key if needed, and stores the
+    // file. Throws SettingsError on failure, leaving the store as it was.
     void setValue(const QString& keyPath, const QString& name, const QVariant& value);
 
 private:
-    struct Key {
-        QMap<QString, QVariant> values; // name -> int or QString
-        QStringList order;              // names in file order, kept on rewrite
-    };
     void load();
-    void save();
+    void save(const regfile::Document& document);
 
     QString filePath_;
-    QMap<QString, Key> keys_; // by key path, case-insensitive lookup through keyIndex
-    QStringList keyOrder_;
-    bool damagedKept_ = false;
+    regfile::Document document_;
+    bool damaged_ = false;     // a damaged file still waits to be kept beside
+    bool unreadable_ = false;  // the file exists but could not be read: never overwrite it
+    QByteArray damagedBytes_;
 };
 
 // The registry accessor the logic uses: one open key at a time, as TRegistry does.
@@ -73,6 +83,9 @@ public:
     void writeString(const QString& name, const QString& value);
 
 private:
+    QVariant read(const QString& name) const;
+    void write(const QString& name, const QVariant& value);
+
     SettingsStore& store_;
     QString keyPath_;
     bool open_ = false;

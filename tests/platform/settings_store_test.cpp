@@ -1,0 +1,152 @@
+// The settings store and the registry accessor on a temporary file.
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace cyclora::platform;
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+const QString programKey = s("SOFTWARE\\Wexlo\\Cyclora");
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return dir_.filePath(s("cyclora.reg")); }
+    void writeFile(const QByteArray& bytes, const QString& name = s("cyclora.reg")) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& name = s("cyclora.reg")) const {
+        QFile file(dir_.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(SettingsStoreTest, WithoutAFileNoKeyOpensUnlessCreated) {
+    SettingsStore store(path());
+    RegistryKey key(store);
+    EXPECT_FALSE(key.openKey(programKey, false));
+    EXPECT_FALSE(QFile::exists(path()));
+    ASSERT_TRUE(key.openKey(programKey, true));
+    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\n"));
+    // A key below makes its parents exist, as in the registry.
+    ASSERT_TRUE(key.openKey(programKey + s("\\MainForm"), true));
+    EXPECT_TRUE(key.openKey(s("SOFTWARE\\Wexlo"), false));
+    EXPECT_FALSE(key.openKey(s("SOFTWARE\\Wex"), false));
+}
+
+TEST_F(SettingsStoreTest, TypedReadsFollowTheRegistry) {
+    writeFile("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
+              "\"Flag\"=dword:00000001\n\"Number\"=dword:fffffff6\n\"Text\"=\"abc\"\n"
+              "\"Binary\"=hex:01\n");
+    SettingsStore store(path());
+    RegistryKey key(store);
+    ASSERT_TRUE(key.openKey(programKey, false));
+    EXPECT_TRUE(key.readBool(s("Flag")));
+    EXPECT_EQ(key.readInteger(s("Number")), -10);
+    EXPECT_EQ(key.readString(s("Text")), s("abc"));
+    EXPECT_EQ(key.readString(s("Missing")), QString());
+    // Missing or of another type: the integer reads raise, the string read only on another type.
+    EXPECT_THROW(key.readBool(s("Missing")), SettingsError);
+    EXPECT_THROW(key.readInteger(s("Missing")), SettingsError);
+    EXPECT_THROW(key.readInteger(s("Text")), SettingsError);
+    EXPECT_THROW(key.readBool(s("Binary")), SettingsError);
+    EXPECT_THROW(key.readString(s("Number")), SettingsError);
+    EXPECT_THROW(key.readString(s("Binary")), SettingsError);
+    key.closeKey();
+    EXPECT_THROW(key.readString(s("Text")), SettingsError);
+    EXPECT_THROW(key.writeInteger(s("Number"), 1), SettingsError);
+}
+
+TEST_F(SettingsStoreTest, NamesCompareWithoutCase) {
+    writeFile("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WEXLO\\cyclora]\n\"top\"=dword:00000005\n");
+    SettingsStore store(path());
+    RegistryKey key(store);
+    ASSERT_TRUE(key.openKey(programKey, false));
+    EXPECT_EQ(key.readInteger(s("Top")), 5);
+    key.writeInteger(s("TOP"), 6);
+    // Overwritten in place, keeping the spelling already in the file.
+    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WEXLO\\cyclora]\n"
+                                     "\"top\"=dword:00000006\n\n"));
+}
+
+TEST_F(SettingsStoreTest, WritesKeepWhatTheProgramDoesNotKnow) {
+    writeFile("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Other]\r\n\"Kept\"=hex(2):41,00\r\n\r\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\r\n\"Unknown\"=\"stay\"\r\n"
+              "\"Main_ShowPrompt\"=dword:00000000\r\n");
+    {
+        SettingsStore store(path());
+        RegistryKey key(store);
+        ASSERT_TRUE(key.openKey(programKey, true));
+        key.writeBool(s("Main_ShowPrompt"), true);
+        key.writeString(s("DB_Name"), s("/home/\u00e5sa/db.rec"));
+    }
+    EXPECT_EQ(readFile(), QStringLiteral("REGEDIT4\n\n[HKEY_CURRENT_USER\\Other]\n\"Kept\"=hex(2):41,00\n\n"
+                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
+                                         "\"Unknown\"=\"stay\"\n"
+                                         "\"Main_ShowPrompt\"=dword:00000001\n"
+                                         "\"DB_Name\"=\"/home/\u00e5sa/db.rec\"\n\n")
+                              .toUtf8());
+    SettingsStore reread(path());
+    EXPECT_EQ(reread.value(programKey, s("DB_Name")), QVariant(s("/home/\u00e5sa/db.rec")));
+    EXPECT_EQ(reread.value(s("\\software\\wexlo\\cyclora\\"), s("main_showprompt")), QVariant(1));
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteRaisesAndChangesNothing) {
+    writeFile("not a folder", s("file"));
+    SettingsStore store(dir_.filePath(s("file/cyclora.reg")));
+    RegistryKey key(store);
+    EXPECT_FALSE(key.openKey(programKey, true));
+    EXPECT_THROW(store.setValue(programKey, s("Top"), 1), SettingsError);
+    EXPECT_FALSE(store.keyExists(programKey));
+    EXPECT_FALSE(store.value(programKey, s("Top")).isValid());
+    EXPECT_THROW(store.setValue(programKey, s("Top"), QVariant(1.5)), SettingsError);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileReadsEmptyAndIsKeptBesideOnTheFirstWrite) {
+    const QByteArray damaged("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\"Top\"=dwo");
+    writeFile(damaged);
+    SettingsStore store(path());
+    EXPECT_TRUE(store.wasDamaged());
+    RegistryKey key(store);
+    EXPECT_FALSE(key.openKey(programKey, false));
+    EXPECT_EQ(readFile(), damaged); // reading alone changes nothing
+    ASSERT_TRUE(key.openKey(programKey, true));
+    key.writeInteger(s("Top"), 3);
+    EXPECT_EQ(readFile(s("cyclora.reg.damaged")), damaged);
+    EXPECT_EQ(SettingsStore(path()).value(programKey, s("Top")), QVariant(3));
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeReadIsNeverReplaced) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(s("cyclora.reg")));
+    SettingsStore store(path());
+    EXPECT_THROW(store.setValue(programKey, s("Top"), 1), SettingsError);
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+TEST(SettingsStorePath, EnvironmentChoosesTheFile) {
+    const QByteArray oldRegistry = qgetenv("CYCLORA_REGISTRY");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("CYCLORA_REGISTRY", "/tmp/x/settings.reg");
+    EXPECT_EQ(SettingsStore::defaultFilePath(), s("/tmp/x/settings.reg"));
+    qunsetenv("CYCLORA_REGISTRY");
+    qputenv("XDG_CONFIG_HOME", "/tmp/config");
+    EXPECT_EQ(SettingsStore::defaultFilePath(), s("/tmp/config/wexlo/cyclora.reg"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsStore::defaultFilePath(), QDir::homePath() + s("/.config/wexlo/cyclora.reg"));
+    if (!oldRegistry.isNull())
+        qputenv("CYCLORA_REGISTRY", oldRegistry);
+    if (!oldConfig.isNull())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}
