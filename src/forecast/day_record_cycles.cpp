@@ -23,25 +23,59 @@ DayRecord DayRecordCycles::record(engine::Date birth, engine::Date examined) con
 }
 
 DayRecord DayRecordCycles::record(std::int32_t d) const {
+    Remainders remainders{};
+    for (Rhythm rhythm : engine::primaryRhythms)
+        remainders[rhythm] = d % rhythmTable[rhythm].period; // keeps the sign of d
+    return fromRemainders(remainders, true);
+}
+
+DayRecord DayRecordCycles::fromRemainders(const Remainders& remainders, bool withOverall) const {
+    const Residue& physical = residue(engine::Physical, remainders[engine::Physical]);
+    const Residue& emotional = residue(engine::Emotional, remainders[engine::Emotional]);
+    const Residue& intellectual = residue(engine::Intellectual, remainders[engine::Intellectual]);
+    const Residue& intuitive = residue(engine::Intuitive, remainders[engine::Intuitive]);
     DayRecord result;
-    int* const percents[] = {&result.physical, &result.emotional, &result.intellectual,
-                             &result.intuitive};
-    bool* const flags[] = {&result.physicalCritical, &result.emotionalCritical,
-                           &result.intellectualCritical, &result.intuitiveCritical};
-    double sum = 0;
-    for (Rhythm rhythm : engine::primaryRhythms) {
-        const int period = rhythmTable[rhythm].period;
-        const Residue& residue = residues_[rhythm][static_cast<std::size_t>(d % period + period - 1)];
-        *percents[rhythm] = residue.percent;
-        if (residue.critical) {
-            *flags[rhythm] = true;
-            ++result.criticalCount;
-        }
-        if (rhythm != engine::Intuitive)
-            sum += residue.mean;
-    }
-    result.overall = engine::roundHalfUp(((sum * (1.0 / 3)) + 1) * 0.5 * 100);
+    result.physical = physical.percent;
+    result.emotional = emotional.percent;
+    result.intellectual = intellectual.percent;
+    result.intuitive = intuitive.percent;
+    result.physicalCritical = physical.critical;
+    result.emotionalCritical = emotional.critical;
+    result.intellectualCritical = intellectual.critical;
+    result.intuitiveCritical = intuitive.critical;
+    result.criticalCount = physical.critical + emotional.critical + intellectual.critical +
+                           intuitive.critical;
+    if (withOverall)
+        result.overall = overallOf(remainders);
     return result;
+}
+
+int DayRecordCycles::overallOf(const Remainders& remainders) const {
+    double sum = 0;
+    sum += residue(engine::Physical, remainders[engine::Physical]).mean;
+    sum += residue(engine::Emotional, remainders[engine::Emotional]).mean;
+    sum += residue(engine::Intellectual, remainders[engine::Intellectual]).mean;
+    return engine::roundHalfUp(((sum * (1.0 / 3)) + 1) * 0.5 * 100);
+}
+
+DayRecord DayRecordCycles::Walk::record(std::int32_t d, bool withOverall) {
+    if (started_ && d == last_ + 1) {
+        for (Rhythm rhythm : engine::primaryRhythms) {
+            const int period = rhythmTable[rhythm].period;
+            int& r = remainders_[rhythm];
+            // Up to day 0 the remainders run 1-P .. 0, from then on 0 .. P-1.
+            if (d > 0)
+                r = r == period - 1 ? 0 : r + 1;
+            else
+                r = r == 0 ? 1 - period : r + 1;
+        }
+    } else {
+        for (Rhythm rhythm : engine::primaryRhythms)
+            remainders_[rhythm] = d % rhythmTable[rhythm].period;
+        started_ = true;
+    }
+    last_ = d;
+    return cycles_.fromRemainders(remainders_, withOverall);
 }
 
 } // namespace cyclora::forecast

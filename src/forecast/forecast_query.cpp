@@ -67,4 +67,9 @@ bool matches(const ForecastQuery& query, const DayRecord& day) {
     return false;
 }
 
+bool usesOverall(const ForecastQuery& query) {
+    return (query.kind == ForecastKind::Sunny && query.sunny.showAll) ||
+           (query.kind == ForecastKind::Rainy && query.rainy.showAll);
+}
+
 } // namespace cyclora::forecast

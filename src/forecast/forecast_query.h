@@ -60,5 +60,7 @@ constexpr int rainyShownPercent(int item) { return rainyMaximum(item) + 1; }
 constexpr engine::Rhythm slotRhythm(int slot) { return engine::primaryRhythms[slot]; }
 
 bool matches(const ForecastQuery& query, const engine::DayRecord& day);
+// Whether matches reads the day's overall percent (the sunny and rainy show-all tests).
+bool usesOverall(const ForecastQuery& query);
 
 } // namespace cyclora::forecast

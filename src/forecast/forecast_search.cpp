@@ -9,9 +9,11 @@ namespace cyclora::forecast {
 
 namespace {
 
-template <typename RecordOf>
+// recordOf gives the day's record as far as matching needs it; complete fills in the rest of a
+// day that is kept.
+template <typename RecordOf, typename Complete>
 ForecastOutcome search(const ForecastQuery& query, engine::Date start, engine::Date today,
-                       RecordOf recordOf) {
+                       RecordOf recordOf, Complete complete) {
     const long long extra = std::max(0LL, engine::wholeDays(today) - engine::wholeDays(start));
     const long long span = extra + searchSpanDays;
     // Whatever the caller passes, the list never grows beyond its capacity.
@@ -25,9 +27,11 @@ ForecastOutcome search(const ForecastQuery& query, engine::Date start, engine::D
         if (outcome.found.size() == wanted)
             break;
         const engine::Date day = start + static_cast<engine::Date>(i);
-        const engine::DayRecord record = recordOf(day);
-        if (matches(query, record))
+        engine::DayRecord record = recordOf(day);
+        if (matches(query, record)) {
+            complete(record);
             outcome.found.push_back({day, record});
+        }
     }
     outcome.end = start + static_cast<engine::Date>(i);
     return outcome;
@@ -38,14 +42,20 @@ ForecastOutcome search(const ForecastQuery& query, engine::Date start, engine::D
 ForecastOutcome searchDays(const ForecastQuery& query, engine::Date birth, engine::Date start,
                            engine::Date today) {
     const DayRecordCycles cycles;
-    return search(query, start, today,
-                  [&](engine::Date day) { return cycles.record(birth, day); });
+    DayRecordCycles::Walk walk(cycles);
+    const bool overallNeeded = usesOverall(query);
+    return search(
+        query, start, today,
+        [&](engine::Date day) { return walk.record(engine::daysLived(birth, day), overallNeeded); },
+        [&](engine::DayRecord& record) { record.overall = walk.overall(); });
 }
 
 ForecastOutcome searchDaysPlain(const ForecastQuery& query, engine::Date birth, engine::Date start,
                                 engine::Date today) {
-    return search(query, start, today,
-                  [&](engine::Date day) { return engine::computeDayRecord(birth, day, false); });
+    return search(
+        query, start, today,
+        [&](engine::Date day) { return engine::computeDayRecord(birth, day, false); },
+        [](engine::DayRecord&) {});
 }
 
 } // namespace cyclora::forecast

@@ -32,19 +32,26 @@ ForecastQuery matchingNothing() {
 } // namespace
 
 // The looked-up records must be the computed ones, bit for bit, on every day of whole spans,
-// before and after birth.
+// before and after birth, whether the remainders are stepped day by day or divided out.
 TEST(DayRecordCycles, EqualComputeDayRecordOnWholeSpans) {
     const DayRecordCycles cycles;
     const Date start = date(1990, 6, 15);
     const Date births[] = {date(1970, 3, 7), date(1900, 1, 1), date(1990, 6, 15),
                            date(2040, 2, 29), date(2125, 12, 31)};
     for (const Date birth : births) {
+        DayRecordCycles::Walk walk(cycles);
         for (int i = 0; i < searchSpanDays; ++i) {
             const Date day = start + i;
-            ASSERT_EQ(cycles.record(birth, day), computeDayRecord(birth, day, false))
-                << "birth " << birth << " day " << day;
+            const auto expected = computeDayRecord(birth, day, false);
+            const auto lived = cyclora::engine::daysLived(birth, day);
+            ASSERT_EQ(walk.record(lived), expected) << "birth " << birth << " day " << day;
+            ASSERT_EQ(cycles.record(birth, day), expected) << "birth " << birth << " day " << day;
         }
     }
+    // A jump restarts the walk from the day count.
+    DayRecordCycles::Walk walk(cycles);
+    for (const int lived : {5, 6, -40, -39, 1000, 0, 1})
+        EXPECT_EQ(walk.record(lived), cycles.record(lived)) << lived;
 }
 
 TEST(ForecastSearch, FastSearchEqualsThePlainOne) {
