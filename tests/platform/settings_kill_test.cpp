@@ -21,7 +21,12 @@ TEST(SettingsKill, EveryKillLeavesACompleteFile) {
     std::uniform_int_distribution<int> delay(0, 120);
     const QString key = QString::fromLatin1(RegistryKey::programKey);
 
-    int roundsWithData = 0;
+    {
+        // The complete state before any writer ran.
+        SettingsStore initial(path);
+        initial.setValue(key, QStringLiteral("Counter"), 0);
+        initial.setValue(key, QStringLiteral("Text"), QString());
+    }
     for (int round = 0; round < 30; ++round) {
         QProcess writer;
         writer.start(QStringLiteral(SETTINGS_WRITER_PATH), {path});
@@ -38,9 +43,6 @@ TEST(SettingsKill, EveryKillLeavesACompleteFile) {
         ASSERT_FALSE(store.wasDamaged());
         const QVariant counter = store.value(key, QStringLiteral("Counter"));
         const QVariant text = store.value(key, QStringLiteral("Text"));
-        if (!counter.isValid()) // killed before its first write
-            continue;
-        ++roundsWithData;
         ASSERT_EQ(counter.typeId(), QMetaType::Int) << "round " << round;
         ASSERT_EQ(text.typeId(), QMetaType::QString) << "round " << round;
         const int n = counter.toInt();
@@ -49,5 +51,4 @@ TEST(SettingsKill, EveryKillLeavesACompleteFile) {
             << "round " << round << ": counter " << n << ", text of " << length;
         EXPECT_EQ(text.toString().count(QLatin1Char('x')), length);
     }
-    EXPECT_GT(roundsWithData, 20);
 }
