@@ -218,3 +218,18 @@ TEST_F(CliForecast, BadCallsExitWithTwo) {
     }
     EXPECT_EQ(run({s("--kind"), s("sunny")}).exitCode, 2); // no person
 }
+
+TEST_F(CliForecast, PersonFromTheNamesDatabase) {
+    const QString db = dir.filePath(s("db.rec"));
+    {
+        QFile file(db);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#Friends\r\nAnn & Co|07.03.1970|F\r\n");
+    }
+    const QString out = dir.filePath(s("forecast.htm"));
+    const CliResult r = run({s("--person"), s("ann & co"), s("--db"), db, s("--from"), s("01.03.2007"),
+                             s("--today"), s("01.03.2007"), s("--kind"), s("critical"), s("--count"),
+                             s("1"), s("--out"), out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(read(out).contains("Ann &amp; Co, 07 Mar 1970"));
+}
