@@ -1,13 +1,43 @@
+// cyclora-cli people: the names database as it would be written, with LF line ends.
+#include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/database_file.h"
+#include "namesdb/database_format.h"
+
+#include <QDate>
+#include <QDir>
 
 #include <iostream>
 
 namespace cyclora::cli {
 
-// Placeholder until the names database lands.
-int runPeople(const std::vector<std::string>&) {
-    std::cerr << "cyclora-cli: people is not available yet\n";
-    return 2;
+int runPeople(const std::vector<std::string>& argv) {
+    const CliArgs args(argv, {"--db"}, {});
+    const QString path = databasePathFromArgs(args);
+    const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
+    namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
+    switch (read.status) {
+    case namesdb::DatabaseFileRead::Status::Missing:
+        std::cerr << "cyclora-cli: no names database at " << shownPath << "\n";
+        return 2;
+    case namesdb::DatabaseFileRead::Status::Unreadable:
+        std::cerr << "cyclora-cli: cannot read the names database " << shownPath << ": "
+                  << read.error.toStdString() << "\n";
+        return 2;
+    case namesdb::DatabaseFileRead::Status::Ok:
+        break;
+    }
+    if (read.groups.size() < 2) {
+        std::cerr << "cyclora-cli: " << shownPath << " holds " << read.groups.size()
+                  << " group(s); a names database has at least two (the program would replace it)\n";
+        return 1;
+    }
+    namesdb::NamesDatabase database(std::move(read.groups));
+    database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
+    const QByteArray text = namesdb::formatDatabase(database, "\n");
+    std::cout.write(text.constData(), text.size());
+    std::cout.flush();
+    return std::cout ? 0 : 2;
 }
 
 } // namespace cyclora::cli

@@ -1,14 +1,89 @@
 // The date of birth a command works on: --birth, or a person of the names database.
 #include "cli/cli_args.h"
+#include "cli/database_file.h"
+#include "engine/date_text.h"
+#include "namesdb/collation.h"
+#include "namesdb/database_format.h"
+#include "platform/settings_store.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 
 namespace cyclora::cli {
+
+namespace {
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+QString storedDatabasePath() {
+    try {
+        platform::SettingsStore store(platform::SettingsStore::defaultFilePath());
+        platform::RegistryKey key(store);
+        if (!key.openKey(QString::fromLatin1(platform::RegistryKey::programKey), false))
+            return {};
+        return key.readString(QStringLiteral("DB_Name"));
+    } catch (const std::exception&) { // an unreadable store is no store
+        return {};
+    }
+}
+
+namesdb::NamesDatabase readDatabase(const QString& path) {
+    namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
+    if (read.status == namesdb::DatabaseFileRead::Status::Missing)
+        throw CliError("no names database at " + text(QDir::toNativeSeparators(path)));
+    if (read.status != namesdb::DatabaseFileRead::Status::Ok)
+        throw CliError("cannot read the names database " + text(QDir::toNativeSeparators(path)) + ": " +
+                       text(read.error));
+    namesdb::NamesDatabase database(std::move(read.groups));
+    database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
+    return database;
+}
+
+} // namespace
+
+QString databasePathFromArgs(const CliArgs& args) {
+    if (const auto db = args.value("--db"))
+        return QString::fromStdString(*db);
+    const QString stored = storedDatabasePath();
+    if (namesdb::databaseFileExists(stored))
+        return stored;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/db.rec");
+}
 
 ChosenPerson personFromArgs(const CliArgs& args) {
     if (const auto birth = args.value("--birth"))
         return {parseDateArgument(*birth), args.value("--name").value_or(std::string())};
-    if (args.value("--person"))
-        throw CliError("--person needs the names database, which is not available yet");
-    throw UsageError("--birth DD.MM.YYYY is required");
+    const auto person = args.value("--person");
+    if (!person)
+        throw UsageError("--birth DD.MM.YYYY is required");
+
+    const QString path = databasePathFromArgs(args);
+    const namesdb::NamesDatabase database = readDatabase(path);
+    const QString wanted = QString::fromStdString(*person);
+    qsizetype first = 0;
+    qsizetype last = database.groupCount() - 1;
+    std::string where = " in the names database " + text(QDir::toNativeSeparators(path));
+    if (const auto group = args.value("--group")) {
+        first = last = database.findGroup(QString::fromStdString(*group));
+        if (first < 0)
+            throw CliError("no group '" + *group + "'" + where);
+        where = " in group '" + text(database.group(first).name) + "'" + where;
+    }
+    for (qsizetype g = first; g <= last; ++g) {
+        for (const namesdb::PersonRecord& record : database.group(g).persons) {
+            const namesdb::PersonFields fields = namesdb::parsePersonRecord(record);
+            if (!namesdb::equalIgnoringCase(fields.name, wanted))
+                continue;
+            try {
+                return {engine::parseDateNumeric(text(fields.date)), text(fields.name)};
+            } catch (const engine::DateConversionError& e) {
+                throw CliError("the date of birth of '" + text(fields.name) + "'" + where +
+                               " is not valid: " + e.what());
+            }
+        }
+    }
+    throw CliError("no person '" + *person + "'" + where);
 }
 
 } // namespace cyclora::cli

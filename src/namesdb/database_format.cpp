@@ -1,0 +1,116 @@
+#include "namesdb/database_format.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace cyclora::namesdb {
+
+namespace {
+
+constexpr char ctrlZ = '\x1a';
+
+class LineDecoder {
+public:
+    QString decode(QByteArrayView line) {
+        // Stateless: a sequence cut off at the line end counts as an error, not as pending input.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
+        QString text = utf8(line);
+        if (!utf8.hasError())
+            return text;
+        if (windows1252_.isValid())
+            return windows1252_(line);
+        return QString::fromLatin1(line);
+    }
+
+private:
+    QStringDecoder windows1252_{"windows-1252", QStringConverter::Flag::Stateless};
+};
+
+QString writable(QString text) {
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(ctrlZ))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+} // namespace
+
+QList<Group> parseDatabaseText(QByteArrayView data) {
+    if (const qsizetype end = data.indexOf(ctrlZ); end >= 0)
+        data = data.first(end);
+    if (data.startsWith("\xEF\xBB\xBF")) // a BOM some editors add
+        data = data.sliced(3);
+    QByteArray text = data.toByteArray();
+    text.removeIf([](char c) { return c == '\r'; });
+
+    QList<Group> groups;
+    QList<QStringList> records; // per group, sorted once at the end
+    LineDecoder decoder;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        const QByteArrayView bytes(text.constData() + start, end - start);
+        start = end + 1;
+        if (bytes.isEmpty() || bytes.front() == ';')
+            continue;
+        const QString line = decoder.decode(bytes);
+        if (line.startsWith(QLatin1Char('#'))) {
+            groups.append(Group{line.mid(1), PersonSet()});
+            records.append(QStringList());
+        } else if (!records.isEmpty()) {
+            records.last().append(line);
+        }
+    }
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        groups[i].persons = PersonSet::fromRecords(std::move(records[i]));
+    return groups;
+}
+
+QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd) {
+    QByteArray out;
+    for (const Group& group : database.groups()) {
+        out += '#';
+        out += writable(group.name).toUtf8();
+        out += lineEnd;
+        for (const PersonRecord& record : group.persons) {
+            out += writable(record).toUtf8();
+            out += lineEnd;
+        }
+    }
+    return out;
+}
+
+bool databaseFileExists(const QString& path) {
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.exists() && !info.isDir();
+}
+
+DatabaseFileRead readDatabaseFile(const QString& path) {
+    DatabaseFileRead result;
+    if (!databaseFileExists(path)) {
+        result.error = QStringLiteral("no such file");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = DatabaseFileRead::Status::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = DatabaseFileRead::Status::Unreadable;
+        result.error = file.errorString();
+        return result;
+    }
+    result.status = DatabaseFileRead::Status::Ok;
+    result.groups = parseDatabaseText(data);
+    return result;
+}
+
+} // namespace cyclora::namesdb

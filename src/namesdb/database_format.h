@@ -1,0 +1,33 @@
+#pragma once
+// The database file's text: one line per group header ("#name") or person record, ";" comments
+// and blank lines ignored. Read: CR dropped wherever it stands, Ctrl-Z ends the file, each line
+// UTF-8 or, when it is not valid UTF-8, Windows-1252 (files of the older Windows version).
+// Written: UTF-8 without BOM, headers and records only.
+#include "namesdb/names_database.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace cyclora::namesdb {
+
+// Groups in file order; person lines before the first header are dropped. Empty groups stay
+// empty here (loading and merging give them the placeholder).
+QList<Group> parseDatabaseText(QByteArrayView data);
+
+// Every group as "#" + name, then its records; each line followed by lineEnd. A line break or
+// Ctrl-Z inside a name or record would split or end the file, so each becomes a blank.
+QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd = "\r\n");
+
+// A database file read without changing anything on disk.
+struct DatabaseFileRead {
+    enum class Status { Ok, Missing, Unreadable };
+    Status status = Status::Missing;
+    QList<Group> groups;
+    QString error; // why, when not Ok
+};
+DatabaseFileRead readDatabaseFile(const QString& path);
+
+// A regular file (not a folder) exists at path.
+bool databaseFileExists(const QString& path);
+
+} // namespace cyclora::namesdb

@@ -1,0 +1,82 @@
+#pragma once
+// The names database in memory: an ordered list of groups, each a sorted set of person records.
+// The main window owns the one live database; the editor and dialogs change it in place, the file
+// operations (database_files.h) move it between memory and disk.
+#include "namesdb/person_record.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace cyclora::namesdb {
+
+// Records in ascending collation order (case ignored); no two equal when case is ignored.
+class PersonSet {
+public:
+    PersonSet() = default;
+    // The given records in set order; of records equal when case is ignored the first is kept.
+    static PersonSet fromRecords(QStringList records);
+
+    // False (and nothing changes) when an equal record is present.
+    bool insert(const PersonRecord& record);
+    // False when no equal record is present.
+    bool remove(const PersonRecord& record);
+    void removeAt(qsizetype index) { records_.removeAt(index); }
+    void clear() { records_.clear(); }
+
+    // -1 when no record is equal (case ignored).
+    qsizetype indexOf(const PersonRecord& record) const;
+    bool contains(const PersonRecord& record) const { return indexOf(record) >= 0; }
+
+    qsizetype size() const { return records_.size(); }
+    bool isEmpty() const { return records_.isEmpty(); }
+    const PersonRecord& at(qsizetype index) const { return records_.at(index); }
+    PersonRecord value(qsizetype index) const { return records_.value(index); }
+    const QStringList& records() const { return records_; }
+    QStringList::const_iterator begin() const { return records_.cbegin(); }
+    QStringList::const_iterator end() const { return records_.cend(); }
+
+    bool operator==(const PersonSet&) const = default;
+
+private:
+    // First position whose record is not below the given one.
+    qsizetype lowerBound(const PersonRecord& record) const;
+
+    QStringList records_;
+};
+
+struct Group {
+    QString name; // any characters but a line break; may be empty
+    PersonSet persons;
+
+    bool operator==(const Group&) const = default;
+};
+
+class NamesDatabase {
+public:
+    // Index 0 and 1 are the fixed groups of a new database.
+    static QString firstGroupName() { return QStringLiteral("My profiles"); }
+    static QString secondGroupName() { return QStringLiteral("Celebrities"); }
+
+    NamesDatabase() = default;
+    explicit NamesDatabase(QList<Group> groups) : groups_(std::move(groups)) {}
+
+    const QList<Group>& groups() const { return groups_; }
+    QList<Group>& groups() { return groups_; }
+    qsizetype groupCount() const { return groups_.size(); }
+    const Group& group(qsizetype index) const { return groups_.at(index); }
+    Group& group(qsizetype index) { return groups_[index]; }
+
+    Group& appendGroup(const QString& name, PersonSet persons = {});
+    // The first group of that name, case ignored; -1 when there is none.
+    qsizetype findGroup(const QString& name) const;
+    // Gives every empty group the placeholder record: no group is ever left empty.
+    void fillEmptyGroups(const PersonRecord& placeholder);
+    void clear() { groups_.clear(); }
+
+    bool operator==(const NamesDatabase&) const = default;
+
+private:
+    QList<Group> groups_;
+};
+
+} // namespace cyclora::namesdb

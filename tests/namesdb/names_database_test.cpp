@@ -1,0 +1,105 @@
+#include "namesdb/collation.h"
+#include "namesdb/names_database.h"
+#include "namesdb/person_record.h"
+#include "namesdb_fixture.h"
+
+#include <algorithm>
+
+using namespace cyclora::namesdb;
+
+TEST(PersonRecordTest, ParsesFields) {
+    struct Case {
+        const char* record;
+        PersonFields expected;
+    } const cases[] = {
+        {"Anna Berg|12.05.1980|F", {s("Anna Berg"), s("12.05.1980"), s("F")}},
+        {"Anna Berg", {s("Anna Berg"), s(""), s(" ")}},
+        {"Anna|12.05.1980", {s("Anna"), s("12.05.1980"), s(" ")}},
+        {"Anna|12.05.1980|", {s("Anna"), s("12.05.1980"), s("")}},
+        {"Anna|12.05.1980|Female|x", {s("Anna"), s("12.05.1980"), s("F")}},
+        {"|||", {s(""), s(""), s("|")}},
+        {"", {s(""), s(""), s(" ")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parsePersonRecord(s(c.record)), c.expected) << c.record;
+}
+
+TEST(PersonRecordTest, PlaceholderCarriesTheDay) {
+    EXPECT_EQ(newPersonRecord(QDate(2005, 3, 7)), s("New person|07.03.2005|M"));
+    EXPECT_EQ(newPersonRecord(QDate(1999, 12, 31)), s("New person|31.12.1999|M"));
+}
+
+TEST(CollationTest, OrdersByNameThenDateIgnoringCase) {
+    // Each row must sort before the next.
+    const QStringList ordered{s("Ann|05.05.1980|M"), s("anna|01.01.1990|F"), s("Anna|02.01.1990|F"),
+                              s("Émile|01.01.1970|M"), s("Eva|01.01.1970|F"), s("zoe|01.01.2000|F"),
+                              s("Zoltan|01.01.1960|M")};
+    for (qsizetype i = 0; i + 1 < ordered.size(); ++i)
+        EXPECT_LT(compareIgnoringCase(ordered[i], ordered[i + 1]), 0) << ordered[i].toStdString();
+    QStringList shuffled{ordered[4], ordered[6], ordered[0], ordered[5], ordered[2], ordered[3], ordered[1]};
+    EXPECT_EQ(PersonSet::fromRecords(shuffled).records(), ordered);
+}
+
+TEST(CollationTest, EqualOnlyWhenCaseAloneDiffers) {
+    EXPECT_TRUE(equalIgnoringCase(s("ANNA BERG|12.05.1980|f"), s("anna berg|12.05.1980|F")));
+    EXPECT_TRUE(equalIgnoringCase(s("ÉMILE"), s("émile")));
+    EXPECT_FALSE(equalIgnoringCase(s("Emile"), s("Émile")));
+    // Characters the collation ignores still make a different record.
+    EXPECT_FALSE(equalIgnoringCase(s("Ann\x01|01.01.1990|F"), s("Ann|01.01.1990|F")));
+    EXPECT_FALSE(equalIgnoringCase(s("Ann\u200b"), s("Ann")));
+}
+
+TEST(PersonSetTest, InsertKeepsOrderAndRefusesCaseDuplicates) {
+    PersonSet set;
+    EXPECT_TRUE(set.insert(s("Zed|01.01.1990|M")));
+    EXPECT_TRUE(set.insert(s("anna|01.01.1990|F")));
+    EXPECT_TRUE(set.insert(s("Bob|01.01.1990|M")));
+    EXPECT_FALSE(set.insert(s("ANNA|01.01.1990|f")));
+    EXPECT_EQ(set.records(), (QStringList{s("anna|01.01.1990|F"), s("Bob|01.01.1990|M"), s("Zed|01.01.1990|M")}));
+    EXPECT_EQ(set.indexOf(s("BOB|01.01.1990|m")), 1);
+    EXPECT_EQ(set.indexOf(s("Bob|02.01.1990|M")), -1);
+    EXPECT_TRUE(set.remove(s("zed|01.01.1990|m")));
+    EXPECT_FALSE(set.remove(s("zed|01.01.1990|m")));
+    EXPECT_EQ(set.size(), 2);
+}
+
+TEST(PersonSetTest, BulkBuildKeepsTheFirstOfEqualRecords) {
+    const PersonSet set = PersonSet::fromRecords(
+        {s("b|1"), s("ANNA|1"), s("a|1"), s("anna|1"), s("B|1"), s("Anna|1")});
+    EXPECT_EQ(set.records(), (QStringList{s("a|1"), s("ANNA|1"), s("b|1")}));
+}
+
+TEST(PersonSetTest, ManyInsertsStaySortedAndUnique) {
+    PersonSet set;
+    QStringList all;
+    for (int i = 0; i < 500; ++i) {
+        const QString record = QStringLiteral("%1 Person|%2.01.1990|M").arg((i * 7919) % 311).arg(i % 28 + 1);
+        set.insert(i % 2 ? record.toUpper() : record);
+        all.append(record);
+    }
+    const QStringList& r = set.records();
+    for (qsizetype i = 0; i + 1 < r.size(); ++i)
+        ASSERT_LT(compareIgnoringCase(r[i], r[i + 1]), 0);
+    EXPECT_EQ(r.size(), PersonSet::fromRecords(all).size());
+}
+
+TEST(NamesDatabaseTest, FindsGroupsIgnoringCaseFirstMatchWins) {
+    NamesDatabase db;
+    db.appendGroup(s("My profiles"));
+    db.appendGroup(s("Friends"));
+    db.appendGroup(s("FRIENDS"));
+    db.appendGroup(s(""));
+    EXPECT_EQ(db.findGroup(s("friends")), 1);
+    EXPECT_EQ(db.findGroup(s("MY PROFILES")), 0);
+    EXPECT_EQ(db.findGroup(s("")), 3);
+    EXPECT_EQ(db.findGroup(s("Family")), -1);
+}
+
+TEST(NamesDatabaseTest, FillsOnlyEmptyGroups) {
+    NamesDatabase db;
+    db.appendGroup(s("A")).persons.insert(s("Anna|01.01.1990|F"));
+    db.appendGroup(s("B"));
+    db.fillEmptyGroups(s("New person|07.03.2005|M"));
+    EXPECT_EQ(db.group(0).persons.records(), QStringList{s("Anna|01.01.1990|F")});
+    EXPECT_EQ(db.group(1).persons.records(), QStringList{s("New person|07.03.2005|M")});
+}
