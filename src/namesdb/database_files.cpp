@@ -135,8 +135,11 @@ bool saveDatabase(const NamesDatabase& database, const QString& path) {
         return false;
     }
     const QString backup = backupPath(path);
+    // QSaveFile writes through a symbolic link: back up the file it points to.
+    const QFileInfo info(path);
+    const QString current = info.isSymLink() ? info.canonicalFilePath() : path;
     // A file already named *.bak is its own backup name: it cannot keep one.
-    if (databaseFileExists(path) && backup != path && !keepBackup(path, backup)) {
+    if (databaseFileExists(path) && backup != path && !keepBackup(current, backup)) {
         out.cancelWriting();
         return false;
     }

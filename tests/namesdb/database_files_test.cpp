@@ -138,6 +138,17 @@ TEST_F(DatabaseFilesTest, SavingToABakFileKeepsTheFile) {
     EXPECT_EQ(readBytes("x.bak"), crlf(twoGroups));
 }
 
+TEST_F(DatabaseFilesTest, SavingThroughALinkBacksUpTheLinkedFile) {
+    writeLines("real.rec", twoGroups);
+    ASSERT_TRUE(QFile::link(s("real.rec"), path("db.rec")));
+    db_ = NamesDatabase(parseDatabaseText(crlf(twoGroups)));
+    db_.group(0).persons.insert(s("Zed|1"));
+    ASSERT_TRUE(saveDatabase(db_, path("db.rec")));
+    EXPECT_TRUE(QFileInfo(path("db.rec")).isSymLink());
+    EXPECT_EQ(readBytes("real.rec"), formatDatabase(db_));
+    EXPECT_EQ(readBytes("db.bak"), crlf(twoGroups));
+}
+
 TEST_F(DatabaseFilesTest, BackupAndOtherNames) {
     struct Case {
         const char* path;
