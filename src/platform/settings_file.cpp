@@ -160,6 +160,7 @@ private:
                 data.chop(1);
                 if (i + 1 < lines.size())
                     data.append(lines[++i].trimmed());
+                data = data.trimmed();
             }
             value.type = Value::Type::Raw;
             value.text = data;

@@ -93,3 +93,17 @@ TEST(SettingsFile, WritesRegeditFormAndReadsItBack) {
                         .toUtf8());
     EXPECT_EQ(regfile::parse(text), document);
 }
+
+TEST(SettingsFile, WhatIsReadIsWrittenSoThatItReadsTheSame) {
+    // Inputs that once read differently after writing (found by fuzzing).
+    const char* texts[] = {
+        "REGEDIT4\n[K]\n\"Kept\"=hex(2):41,00 \\",          // continued at the end of the file
+        "REGEDIT4\n[K]\n\"Kept\"=hex:41, \\\n\n\"B\"=\"x\"", // continued by an empty line
+        "REGEDIT4\n[ K ]\n\"\"=\"at\"\n\"\\q\"=\"\\\\\"",
+    };
+    for (const char* text : texts) {
+        const auto document = regfile::parse(bytes(text));
+        ASSERT_TRUE(document) << text;
+        EXPECT_EQ(regfile::parse(regfile::format(*document)), document) << text;
+    }
+}
