@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 
 #include "engine/date_text.h"
+#include "platform/message_service.h"
 
 #include <QComboBox>
 #include <QGroupBox>

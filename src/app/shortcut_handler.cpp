@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace cyclora::app {
 
@@ -28,17 +29,14 @@ ShortcutHandler::ShortcutHandler(TMainForm& mainForm, QObject* parent)
     : QObject(parent), mainForm_(mainForm) {}
 
 bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
+    // A key or wheel event from the system reaches the top-level QWindow first and is then
+    // forwarded to the widget: acting at the window level sees each event exactly once.
+    const bool atWindow = qobject_cast<QWindow*>(watched) != nullptr;
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A key not consumed travels up the parents and passes here again: act once.
-        if (event == lastEvent_ && key->timestamp() == lastTimestamp_)
-            return lastResult_;
-        lastEvent_ = event;
-        lastTimestamp_ = key->timestamp();
-        lastResult_ = ApplicationEvents1ShortCut(key);
-        return lastResult_;
-    }
+    case QEvent::KeyPress:
+        if (atWindow)
+            return ApplicationEvents1ShortCut(static_cast<QKeyEvent*>(event));
+        break;
     case QEvent::ShortcutOverride: {
         // Keep Qt's mnemonics and shortcuts from taking keys that the table handles itself.
         auto* key = static_cast<QKeyEvent*>(event);
@@ -50,8 +48,7 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == &mainForm_ && widget->isWindow() == false &&
+        if (atWindow && watched == mainForm_.windowHandle() &&
             mainForm_.FormMouseWheel(static_cast<int>(wheel->globalPosition().y()),
                                      wheel->angleDelta().y())) {
             return true;

@@ -26,9 +26,6 @@ private:
     bool consumedInMainWindow(const QKeyEvent* event) const;
 
     TMainForm& mainForm_;
-    const QEvent* lastEvent_ = nullptr;
-    quint64 lastTimestamp_ = 0;
-    bool lastResult_ = false;
 };
 
 } // namespace cyclora::app

@@ -1,13 +1,18 @@
 // Date moves by buttons, keys and the mouse wheel.
 #include "main_window_fixture.h"
 
+#include "app/charts/chart_surface.h"
+
 #include <QAction>
+#include <QMenu>
+#include <QTimer>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 using namespace cyclora;
 
@@ -29,12 +34,15 @@ protected:
     }
     void setDate(QDate date) { form().setCalculationDate(date); }
     QDate date() { return form().calculationDate(); }
+    // As the system delivers it: to the top-level window, at the centre of the widget.
     void wheelOver(QWidget* widget, int delta) {
-        const QPoint local(widget->width() / 2, widget->height() / 2);
-        QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, delta),
+        const QPoint global = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
+        QWindow* window = widget->window()->windowHandle();
+        QWheelEvent event(window->mapFromGlobal(global), global, QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &event);
+        QApplication::sendEvent(window, &event);
     }
+    QWindow* window() { return form().windowHandle(); }
 };
 
 } // namespace
@@ -90,7 +98,7 @@ TEST_F(NavigationTest, KeysOfTheMainWindow) {
     focus->setFocus();
     for (const Case& c : cases) {
         setDate(c.from);
-        QTest::keyClick(focus, c.key, c.modifiers);
+        QTest::keyClick(window(), c.key, c.modifiers);
         EXPECT_EQ(date(), c.to) << "key " << c.key;
     }
 }
@@ -106,15 +114,15 @@ TEST_F(NavigationTest, TableLettersNeverReachTheFocusedControl) {
     persons->setFocus();
     persons->setCurrentIndex(0);
     for (Qt::Key letter : {Qt::Key_B, Qt::Key_C, Qt::Key_T})
-        QTest::keyClick(persons, letter);
+        QTest::keyClick(window(), letter);
     EXPECT_EQ(persons->currentIndex(), 0);
-    QTest::keyClick(persons, Qt::Key_U); // not in the table: reaches the list
+    QTest::keyClick(window(), Qt::Key_U); // not in the table: reaches the list
     EXPECT_EQ(persons->currentText(), s("Uma"));
 }
 
 TEST_F(NavigationTest, EscapeAsksAndNoKeepsTheWindowOpen) {
     messages_.queueAnswer(platform::MessageAnswer::No);
-    QTest::keyClick(&form(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
     ASSERT_EQ(messages_.shown().size(), 1);
     const auto& shown = messages_.shown()[0];
     EXPECT_EQ(shown.caption, s("Close program"));
@@ -124,7 +132,7 @@ TEST_F(NavigationTest, EscapeAsksAndNoKeepsTheWindowOpen) {
     EXPECT_TRUE(form().isVisible());
 
     messages_.queueAnswer(platform::MessageAnswer::Yes);
-    QTest::keyClick(&form(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
     EXPECT_FALSE(form().isVisible());
     EXPECT_TRUE(storedSetting(s("Person_Group")).isValid());
 }
@@ -153,15 +161,19 @@ TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
 TEST_F(NavigationTest, OptionsMenuShowsOnlyChartsAndThePrompt) {
     // The menu is modal: look at it from inside and close it.
     QStringList visible;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions())
-            if (action->isVisible() && !action->isSeparator())
-                visible << action->objectName();
-        menu->close();
+    auto* menu = child<QMenu>("PopupMenuCommon");
+    bool shown = false;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] {
+        shown = true;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction* action : menu->actions())
+                if (action->isVisible() && !action->isSeparator())
+                    visible << action->objectName();
+            menu->close();
+        });
     });
-    QTest::keyClick(&form(), Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(shown);
     EXPECT_EQ(visible, (QStringList{s("ChartSettings1"), s("Prompt")}));
     EXPECT_TRUE(child<QAction>("GetDayinfo1")->isVisible());
 }

@@ -81,8 +81,8 @@ TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
         setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
         app::TMainForm& w = start();
         EXPECT_EQ(w.selectedGroupIndex(), c.expectedGroup) << c.group;
-        const bool personInRange = c.person >= 0 && c.person < (c.expectedGroup == 2 ? 3 : 1) &&
-                                   c.expectedGroup == c.group;
+        const int groupSize[] = {2, 1, 3};
+        const bool personInRange = c.person >= 0 && c.person < groupSize[c.expectedGroup];
         EXPECT_EQ(w.selectedPersonIndex(), personInRange ? c.person : 0) << c.group << c.person;
         form_.reset();
     }
