@@ -15,7 +15,11 @@ int main(int argc, char** argv) {
         return 1;
     std::puts("ready");
     std::fflush(stdout);
-    for (qint32 n = 1;; ++n) {
+    // Go on from the counter a killed writer left, first completing its pair, so every state
+    // keeps the rule above.
+    const QVariant stored = store.value(QString::fromLatin1(RegistryKey::programKey),
+                                        QStringLiteral("Counter"));
+    for (qint32 n = stored.toInt();; ++n) {
         key.writeInteger(QStringLiteral("Counter"), n);
         key.writeString(QStringLiteral("Text"), QString(textLength(n), QLatin1Char('x')));
     }
