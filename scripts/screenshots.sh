@@ -25,9 +25,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "'"$work"'/cyclora" & pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "Cyclora v2")
   xdotool windowfocus --sync "$wid"; sleep 1
-  for page in primary secondary iching; do
-    import -window "$wid" "docs/main-window-$page.png"
-    xdotool key ctrl+Tab; sleep 0.7
+  # The three tabs sit left to right above the charts.
+  for page in "primary 70" "secondary 215" "iching 340"; do
+    set -- $page
+    xdotool mousemove --window "$wid" "$2" 72 click 1; sleep 0.7
+    xdotool mousemove --window "$wid" 600 30; sleep 0.3
+    import -window "$wid" "docs/main-window-$1.png"
   done
   kill $pid
 '

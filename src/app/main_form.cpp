@@ -89,14 +89,15 @@ void TMainForm::loadWindowPlacement() {
     resize(722, 575);
     const settings::WindowPosition position =
         settings::loadWindowPosition(context_.settings, objectName(), true);
+    // Values read before a failed one stay applied.
     if (position.top)
-        move(position.left.value_or(x()), *position.top);
+        move(x(), *position.top);
     if (position.left)
         move(*position.left, y());
-    if (position.width && position.height)
-        resize(std::max(*position.width, 722), std::max(*position.height, 463));
-    else if (position.width)
-        resize(std::max(*position.width, 722), height());
+    if (position.height)
+        resize(width(), std::max(*position.height, minimumHeight()));
+    if (position.width)
+        resize(std::max(*position.width, minimumWidth()), height());
     if (position.placement == settings::Placement::CentreOnScreen) {
         if (const QScreen* screen = QApplication::primaryScreen()) {
             QRect frame = frameGeometry();
@@ -119,12 +120,23 @@ void TMainForm::FormActivate() {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    placeExitButton();
     FormResize();
 }
 
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The first paint needs a geometry even where the desktop never activates the window.
+    if (geometry_.surfaceWidth == 0)
+        computeGeometry();
+}
+
 void TMainForm::FormResize() {
-    if (!isActiveWindow() || !surfaces_[0])
+    if (isActiveWindow())
+        computeGeometry();
+}
+
+void TMainForm::computeGeometry() {
+    if (!surfaces_[0])
         return;
     const ChartSurface* image1 = surfaces_[0];
     geometry_ = computeChartGeometry(image1->width(), image1->height(),

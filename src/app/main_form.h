@@ -97,6 +97,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -110,7 +111,7 @@ private:
     void buildStatusBar();
     void buildMenu();
     void loadWindowPlacement();
-    void placeExitButton();
+    void computeGeometry();
     ChartInput chartInput() const;
 
     AppContext& context_;

@@ -46,6 +46,20 @@ QToolButton* smallButton(QWidget* parent, const char* name, const char* caption,
     return button;
 }
 
+// The lower panel keeps the Close button at its right and bottom edges.
+class LowerPanel final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QWidget* exitButton = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (exitButton)
+            exitButton->move(width() - 11 - exitButton->width(), height() - 16 - exitButton->height());
+    }
+};
+
 } // namespace
 
 void TMainForm::buildLayout() {
@@ -125,7 +139,8 @@ void TMainForm::buildChartPages() {
 }
 
 void TMainForm::buildLowerPanel() {
-    panel1_ = new QWidget(this);
+    auto* panel = new LowerPanel(this);
+    panel1_ = panel;
     panel1_->setObjectName(s("Panel1"));
     panel1_->setFixedHeight(84);
 
@@ -153,7 +168,8 @@ void TMainForm::buildLowerPanel() {
     dateBox->setGeometry(208, 8, 177, 69);
     cDate_ = new QDateEdit(dateBox);
     cDate_->setObjectName(s("CDate"));
-    cDate_->setGeometry(8, 16, 97, 21);
+    // A little wider than designed: the drop-down arrow takes room the text needs.
+    cDate_->setGeometry(8, 16, 103, 21);
     cDate_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     cDate_->setDisplayFormat(s("dd MMM yyyy"));
     cDate_->setCalendarPopup(true);
@@ -189,6 +205,7 @@ void TMainForm::buildLowerPanel() {
     exitBtn_->setIconSize(QSize(32, 32));
     exitBtn_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     exitBtn_->setFixedSize(55, 52);
+    panel->exitButton = exitBtn_;
     // The Close button swaps its picture while it is held down.
     connect(exitBtn_, &QToolButton::pressed, this, [this] {
         exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, true, devicePixelRatioF())));
@@ -208,12 +225,6 @@ void TMainForm::buildLowerPanel() {
     bottomDock->addWidget(panel1_);
     panel1_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     addToolBar(Qt::BottomToolBarArea, bottomDock);
-}
-
-void TMainForm::placeExitButton() {
-    if (exitBtn_ && panel1_)
-        exitBtn_->move(panel1_->width() - 11 - exitBtn_->width(),
-                       panel1_->height() - 16 - exitBtn_->height());
 }
 
 void TMainForm::buildStatusBar() {
