@@ -51,11 +51,12 @@ const char* const tableEnd = "</table>";
 const std::array<const char*, rhythmSlots> slotNames{"Physical", "Emotional", "Intellectual",
                                                      "Intuitive"};
 
-QStringList sunnyLines(const ThresholdTab& tab) {
+// The overall line of show-all, then one line per rhythm that takes part.
+template <typename Condition>
+QStringList thresholdLines(const ThresholdTab& tab, Condition condition) {
     QStringList lines;
     const auto line = [&](const QString& subject, int item) {
-        lines << l1("Show days when ") + subject + l1(" is ") +
-                     QString::number(sunnyMinimum(item)) + l1("% or higher");
+        lines << l1("Show days when ") + subject + condition(item);
     };
     if (tab.showAll)
         line(l1("overall state"), tab.overallItem);
@@ -66,19 +67,16 @@ QStringList sunnyLines(const ThresholdTab& tab) {
     return lines;
 }
 
+QStringList sunnyLines(const ThresholdTab& tab) {
+    return thresholdLines(tab, [](int item) {
+        return l1(" is ") + QString::number(sunnyMinimum(item)) + l1("% or higher");
+    });
+}
+
 QStringList rainyLines(const ThresholdTab& tab) {
-    QStringList lines;
-    const auto line = [&](const QString& subject, int item) {
-        lines << l1("Show days when ") + subject + l1(" is less than ") +
-                     QString::number(rainyShownPercent(item)) + u'%';
-    };
-    if (tab.showAll)
-        line(l1("overall state"), tab.overallItem);
-    for (int slot = 0; slot < rhythmSlots; ++slot) {
-        if (tab.used[slot])
-            line(l1(slotNames[slot]) + l1(" rhythm"), tab.items[slot]);
-    }
-    return lines;
+    return thresholdLines(tab, [](int item) {
+        return l1(" is less than ") + QString::number(rainyShownPercent(item)) + u'%';
+    });
 }
 
 QStringList criticalLines(const CriticalTab& tab) {
