@@ -31,10 +31,16 @@ bool TMainForm::FormMouseWheel(int globalY, int angleDelta) {
     const int t = frameGeometry().top() + pageControl_->mapTo(this, QPoint(0, 0)).y() + 15;
     if (globalY < t || globalY > t + pageControl_->height())
         return false;
-    if (angleDelta > 0)
+    // A wheel notch is 120; touchpads send smaller steps, which add up to a day.
+    wheelDelta_ += angleDelta;
+    while (wheelDelta_ >= 120) {
+        wheelDelta_ -= 120;
         DayPlusClick();
-    else
+    }
+    while (wheelDelta_ <= -120) {
+        wheelDelta_ += 120;
         DayMinusClick();
+    }
     return true;
 }
 

@@ -120,6 +120,7 @@ private:
     QString dbFileName_;
     engine::Date birthDate_ = 0;
     int lastChartX_ = 0;
+    int wheelDelta_ = 0;
     bool promptShown_ = false;
     ChartGeometry geometry_;
     ChartImages chartImages_;

@@ -146,6 +146,11 @@ TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
     wheelOver(chart, -120);
     EXPECT_EQ(date(), QDate(2026, 5, 4));
 
+    for (int step = 0; step < 4; ++step) // a touchpad's small steps add up to one day
+        wheelOver(chart, 30);
+    EXPECT_EQ(date(), QDate(2026, 5, 5));
+    wheelOver(chart, -120);
+
     wheelOver(form().statusBar(), 120);
     wheelOver(child<QWidget>("Panel1"), 120);
     EXPECT_EQ(date(), QDate(2026, 5, 4));
