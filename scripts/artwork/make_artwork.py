@@ -6,7 +6,7 @@ outline of a filled shape is drawn by painting the shape with a 2 px stroke in t
 colour first and the plain fill on top, which leaves a crisp 1 px outline around the
 union of the shapes (clouds, persons).
 
-Run from anywhere:  python3 tests/artwork/make_artwork.py
+Run from anywhere:  python3 scripts/artwork/make_artwork.py
 """
 import colorsys
 import math

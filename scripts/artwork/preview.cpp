@@ -1,7 +1,7 @@
 // Contact sheet of the main window's artwork: every image at 1x (on light and dark),
 // at 2x, and blown up 8x without smoothing so single pixels can be judged.
 //
-//   QT_QPA_PLATFORM=offscreen ./artwork-preview [/tmp/artwork-sheet.png]   (built by tests/artwork/CMakeLists.txt)
+//   QT_QPA_PLATFORM=offscreen ./artwork-preview [/tmp/artwork-sheet.png]   (built by scripts/artwork/CMakeLists.txt)
 //
 // Besides the whole sheet it writes one PNG per section next to it (-small, -tabs, ...).
 #include "app/resources/artwork.h"
