@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -54,9 +53,7 @@ void TMainForm::FormCreate() {
     setCalculationDate(context_.clock.today());
     pageControl_->setCurrentIndex(0);
 
-    // 6-7: the names database.
-    if (!QFileInfo::exists(dbFileName_))
-        dbFileName_ = context_.programFolder + QStringLiteral("/db.rec");
+    // 6-7: the names database; the set-up also falls back to db.rec when the stored file is gone.
     namesdb::setUpDatabase(context_.programFolder, dbFileName_, database_, context_.messages,
                            context_.clock);
 
