@@ -6,6 +6,8 @@
 #include "platform/settings_store.h"
 #include "platform/ui/desktop_shell.h"
 #include "platform/ui/qt_message_service.h"
+#include "platform/qt_text.h"
+#include "engine/version.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     // The title goes to message boxes; no display name, which X11 would append to every caption.
-    const QString applicationTitle = QStringLiteral("Cyclora 2.40");
+    const QString applicationTitle = platform::toQString(engine::applicationTitle);
     QApplication::setApplicationName(QStringLiteral("cyclora"));
 
     platform::SettingsStore settings(platform::SettingsStore::defaultFilePath());

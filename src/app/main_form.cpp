@@ -9,6 +9,7 @@
 #include "namesdb/database_setup.h"
 #include "platform/clock.h"
 #include "platform/qt_dates.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,8 +72,7 @@ void TMainForm::FormCreate() {
     ApplySelectedPerson();
 
     // 9: caption, prompt state, status panels.
-    setWindowTitle(QString::fromUtf8(engine::productTitle.data(),
-                                     static_cast<qsizetype>(engine::productTitle.size())));
+    setWindowTitle(platform::toQString(engine::productTitle));
     promptShown_ = false;
     for (int panel = 1; panel < 4; ++panel)
         statusPanels_[panel]->clear();

@@ -4,6 +4,7 @@
 #include "engine/date_text.h"
 #include "engine/interpretation.h"
 #include "engine/rhythms.h"
+#include "platform/qt_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,7 +50,7 @@ std::vector<RhythmRow> rhythmRows(const DayRecord& record, std::int32_t lived) {
     return rows;
 }
 
-QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString q(std::string_view text) { return platform::toQString(text); }
 
 void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& record,
                const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {

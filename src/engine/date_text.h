@@ -1,6 +1,7 @@
 #pragma once
 // Date texts and the English name tables every window uses.
 #include "engine/date.h"
+#include "engine/version.h"
 
 #include <array>
 #include <stdexcept>
@@ -8,8 +9,6 @@
 #include <string_view>
 
 namespace cyclora::engine {
-
-inline constexpr std::string_view productTitle = " Cyclora v2.40";
 
 // Index = day of week - 1 (Sunday first). Wednesday is "Wd".
 inline constexpr std::array<std::string_view, 7> weekdayAbbreviations{"Su", "Mo", "Tu", "Wd",

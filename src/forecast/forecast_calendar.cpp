@@ -2,6 +2,7 @@
 
 #include "engine/date_text.h"
 #include "platform/qt_dates.h"
+#include "platform/qt_text.h"
 
 #include <QCryptographicHash>
 #include <QStringList>
@@ -111,7 +112,7 @@ QByteArray forecastCalendar(const CalendarInput& input) {
     const auto add = [&calendar](const QString& line) { calendar += foldCalendarLine(line.toUtf8()); };
     add(l1("BEGIN:VCALENDAR"));
     add(l1("VERSION:2.0"));
-    add(l1("PRODID:-//Wexlo//Cyclora 2.40//EN"));
+    add(l1("PRODID:-//Wexlo//Cyclora ") + platform::toQString(engine::versionText) + l1("//EN"));
     add(l1("CALSCALE:GREGORIAN"));
     add(l1("METHOD:PUBLISH"));
     for (const ForecastHit& hit : input.found) {

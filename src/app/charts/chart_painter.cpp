@@ -2,6 +2,7 @@
 
 #include "engine/date_text.h"
 #include "engine/rhythms.h"
+#include "platform/qt_text.h"
 
 #include <QPainter>
 
@@ -17,7 +18,7 @@ namespace {
 const QColor grey(0x80, 0x80, 0x80);
 const QColor silver(0xC0, 0xC0, 0xC0);
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString text(std::string_view s) { return platform::toQString(s); }
 
 // A GDI-style rectangle: filled and outlined, covering x1..x2-1 and y1..y2-1.
 void gdiRectangle(QPainter& p, int x1, int y1, int x2, int y2) {
