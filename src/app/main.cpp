@@ -1,10 +1,11 @@
 // Cyclora: the program's entry.
 #include "app/main_form.h"
-#include "app/shortcut_handler.h"
+#include "app/commands/shortcut_handler.h"
 #include "platform/clock.h"
 #include "platform/instance_guard.h"
 #include "platform/settings_store.h"
 #include "platform/ui/desktop_shell.h"
+#include "platform/ui/qt_dialog_service.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/qt_text.h"
 #include "engine/version.h"
@@ -26,13 +27,14 @@ int main(int argc, char** argv) {
 
     platform::SettingsStore settings(platform::SettingsStore::defaultFilePath());
     platform::QtMessageService messages(applicationTitle);
+    platform::QtDialogService dialogs;
     platform::DesktopShell shell;
     platform::SystemClock clock;
-    app::AppContext context{QDir::cleanPath(QApplication::applicationDirPath()), settings,
-                            messages, shell, clock};
+    shared::AppContext context{QDir::cleanPath(QApplication::applicationDirPath()), settings,
+                               messages, dialogs, shell, clock};
 
     app::TMainForm mainForm(context);
-    app::ShortcutHandler shortcuts(mainForm);
+    app::ShortcutHandler shortcuts(mainForm, messages, mainForm.shortcutHooks());
     application.installEventFilter(&shortcuts);
     mainForm.show();
     return QApplication::exec();

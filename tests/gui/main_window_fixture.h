@@ -2,8 +2,9 @@
 // A main window built around a temporary program folder, a temporary settings file, scripted
 // message boxes, a recording shell and a fixed clock.
 #include "app/main_form.h"
-#include "app/shortcut_handler.h"
+#include "app/commands/shortcut_handler.h"
 #include "platform/clock.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -38,9 +39,10 @@ protected:
     QTemporaryDir folder_;
     std::unique_ptr<cyclora::platform::SettingsStore> settings_;
     cyclora::platform::ScriptedMessages messages_;
+    cyclora::platform::ScriptedDialogs dialogs_;
     cyclora::platform::RecordingShell shell_;
     cyclora::platform::FixedClock clock_{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    std::unique_ptr<cyclora::app::AppContext> context_;
+    std::unique_ptr<cyclora::shared::AppContext> context_;
     std::unique_ptr<cyclora::app::TMainForm> form_;
     std::unique_ptr<cyclora::app::ShortcutHandler> shortcuts_;
 };
