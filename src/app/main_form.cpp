@@ -2,6 +2,7 @@
 
 #include "app/charts/chart_images.h"
 #include "app/charts/chart_surface.h"
+#include "app/help/help_topics.h"
 #include "app/settings/main_settings.h"
 #include "app/settings/screen_placement.h"
 #include "app/settings/window_position.h"
@@ -9,6 +10,8 @@
 #include "engine/date_text.h"
 #include "namesdb/database_setup.h"
 #include "platform/clock.h"
+#include "platform/help_viewer.h"
+#include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_text.h"
 
@@ -18,6 +21,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +159,15 @@ void TMainForm::FormClose() {
     current.attributes = chartAttributes_;
     settings::saveMainSettings(context_.settings, current, context_.messages);
     storeWindowPosition(*this, true);
+}
+
+void TMainForm::OpenHelpTopic(int topic) {
+    const QString path = QDir(context_.programFolder).filePath(helpFileName);
+    if (!QFileInfo(path).isFile()) {
+        context_.messages.showMessage(QStringLiteral("Help file not found\n") + path);
+        return;
+    }
+    context_.help.showTopic(helpTopicAddress(path, topic));
 }
 
 void TMainForm::RedrawChart() {

@@ -66,6 +66,7 @@ public:
     int lastChartX() const override { return lastChartX_; }
     int chartColumnAt(int x) const override { return geometry_.columnAt(x); }
     void RedrawChart() override;
+    void OpenHelpTopic(int topic) override;
     void restoreWindowPosition(QWidget& window, bool withSize) override;
     void storeWindowPosition(const QWidget& window, bool withSize) override;
 

@@ -11,6 +11,7 @@ class SettingsStore;
 class MessageService;
 class DialogService;
 class Shell;
+class HelpViewer;
 class Clock;
 } // namespace cyclora::platform
 
@@ -22,6 +23,7 @@ struct AppContext {
     platform::MessageService& messages;
     platform::DialogService& dialogs;
     platform::Shell& shell;
+    platform::HelpViewer& help;
     platform::Clock& clock;
     // Pseudo-random integers >= 0 for the day descriptions; seeded from the clock at start.
     std::function<int()> random = [] { return std::rand(); };

@@ -61,6 +61,9 @@ public:
 
     // Repaints the chart shown and tells open windows.
     virtual void RedrawChart() = 0;
+    // Shows a topic of the help file by its number (0 About, 4 Overview, 5 day info, 6 forecast,
+    // 7 names database, 10 getting started), or says that the file is missing.
+    virtual void OpenHelpTopic(int topic) = 0;
 
     // A window's remembered place: restored on creation, stored at close, under its objectName.
     // Without `withSize` only the top and left edges are kept. A place off every screen is not

@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/commands/shortcut_handler.h"
 #include "platform/clock.h"
+#include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
@@ -41,6 +42,7 @@ protected:
     cyclora::platform::ScriptedMessages messages_;
     cyclora::platform::ScriptedDialogs dialogs_;
     cyclora::platform::RecordingShell shell_;
+    cyclora::platform::RecordingHelpViewer help_;
     cyclora::platform::FixedClock clock_{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
     std::unique_ptr<cyclora::shared::AppContext> context_;
     std::unique_ptr<cyclora::app::TMainForm> form_;

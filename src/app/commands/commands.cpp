@@ -3,6 +3,7 @@
 // command is enabled, captioned and hinted in one place.
 #include "app/main_form.h"
 
+#include "app/help/help_topics.h"
 #include "artwork/artwork.h"
 
 #include <QAction>
@@ -75,6 +76,9 @@ void TMainForm::buildCommands() {
 
 ShortcutHandler::Hooks TMainForm::shortcutHooks() {
     ShortcutHandler::Hooks hooks;
+    hooks.help = [this](const QWidget& active) {
+        OpenHelpTopic(helpTopicForWindow(active.objectName()));
+    };
     hooks.mainWindowWheel = [this](const QPoint& global, int angleDelta) {
         return FormMouseWheel(global, angleDelta);
     };
