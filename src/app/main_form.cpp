@@ -6,6 +6,7 @@
 #include "app/settings/main_settings.h"
 #include "app/settings/screen_placement.h"
 #include "app/settings/window_position.h"
+#include "appearance/ui/chart_settings_window.h"
 #include "artwork/artwork.h"
 #include "engine/date_text.h"
 #include "namesdb/database_setup.h"
@@ -45,6 +46,8 @@ void TMainForm::FormCreate() {
     smallWeather_ = artwork::smallWeatherIcons();
     chartImages_ = loadChartImages(devicePixelRatioF());
     buildLayout();
+    // The picture's footer keeps the font the window had at creation.
+    picture_.emplace(font());
 
     setMinimumSize(722, 463);
     resize(722, 575);

@@ -15,6 +15,7 @@
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
 #include "app/commands/shortcut_handler.h"
+#include "app/picture/chart_picture.h"
 #include "appearance/chart_attributes.h"
 #include "engine/date.h"
 #include "namesdb/names_database.h"
@@ -24,6 +25,9 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+
+#include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -35,6 +39,10 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+
+namespace cyclora::appearance {
+class TCColors;
+}
 
 namespace cyclora::app {
 
@@ -131,6 +139,13 @@ private:
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
 
+    // Picture output (picture_output.cpp) and the chart settings (open_chart_settings.cpp).
+    PictureSource pictureSource() const;
+    void Print2Click();
+    void SavePicture1Click();
+    void Copy1Click();
+    void ChartSettings1Click();
+
     AppContext& context_;
     shared::StateNotifier notifier_;
     namesdb::NamesDatabase database_;
@@ -157,6 +172,9 @@ private:
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+
+    std::optional<ChartPicture> picture_;
+    std::unique_ptr<appearance::TCColors> cColors_;
 };
 
 } // namespace cyclora::app

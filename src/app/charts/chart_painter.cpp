@@ -1,5 +1,7 @@
 #include "app/charts/chart_painter.h"
 
+#include "app/charts/wave_heights.h"
+
 #include "appearance/rhythm_pen.h"
 #include "engine/date_text.h"
 #include "engine/rhythms.h"
@@ -8,7 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace cyclora::app {
 
@@ -136,31 +138,6 @@ void paintDayBars(QPainter& p, const ChartGeometry& g, Date start, Date birth,
     }
 }
 
-// Height of the wave of period P above the zero line at pixel column x.
-int waveHeight(const ChartGeometry& g, int r, int period, int x) {
-    const double u = x - g.chartLeft + r * g.columnWidth;
-    return static_cast<int>(g.amplitude *
-                            std::sin(u * twoPi / (static_cast<double>(g.columnWidth) * period)));
-}
-
-void paintCurve(QPainter& p, const ChartGeometry& g, std::int32_t lived, Rhythm rhythm) {
-    const RhythmInfo& info = rhythmTable[rhythm];
-    QPolygon points;
-    if (info.group == RhythmGroup::Secondary) {
-        const int p1 = rhythmTable[info.formedFrom[0]].period;
-        const int p2 = rhythmTable[info.formedFrom[1]].period;
-        const int r1 = lived % p1;
-        const int r2 = lived % p2;
-        for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)
-            points.append(QPoint(x, g.midY - (waveHeight(g, r1, p1, x) + waveHeight(g, r2, p2, x)) / 2));
-    } else {
-        const int r = lived % info.period;
-        for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)
-            points.append(QPoint(x, g.midY - waveHeight(g, r, info.period, x)));
-    }
-    p.drawPolyline(points);
-}
-
 void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAttributes& attributes,
                  std::span<const Rhythm> rhythms) {
     const QFontMetrics fm = p.fontMetrics();
@@ -192,6 +169,35 @@ void paintDaysLived(QPainter& p, const ChartGeometry& g, std::int32_t lived) {
 
 } // namespace
 
+QPolygon curvePoints(const ChartGeometry& g, std::int32_t startLived, engine::Rhythm rhythm) {
+    const RhythmInfo& info = rhythmTable[rhythm];
+    const int count = g.chartRight - g.chartLeft;
+    if (count <= 0)
+        return {};
+    const auto n = static_cast<std::size_t>(count);
+    auto heightsOf = [&](int period, std::vector<int>& heights) {
+        heights.resize(n);
+        const int r = startLived % period; // keeps the sign of the day count
+        waveHeights(g.amplitude, g.columnWidth, period, 1 + r * g.columnWidth, heights);
+    };
+    std::vector<int> h1;
+    std::vector<int> h2;
+    QPolygon points(count);
+    if (info.group == RhythmGroup::Secondary) {
+        heightsOf(rhythmTable[info.formedFrom[0]].period, h1);
+        heightsOf(rhythmTable[info.formedFrom[1]].period, h2);
+        for (std::size_t i = 0; i < n; ++i)
+            points[static_cast<int>(i)] = QPoint(g.chartLeft + 1 + static_cast<int>(i),
+                                                 g.midY - (h1[i] + h2[i]) / 2);
+    } else {
+        heightsOf(info.period, h1);
+        for (std::size_t i = 0; i < n; ++i)
+            points[static_cast<int>(i)] =
+                QPoint(g.chartLeft + 1 + static_cast<int>(i), g.midY - h1[i]);
+    }
+    return points;
+}
+
 std::span<const engine::Rhythm> pageRhythms(ChartPage page) {
     switch (page) {
     case ChartPage::Primary: return primaryRhythms;
@@ -217,7 +223,7 @@ void paintChartPage(QPainter& p, ChartPage page, const ChartGeometry& g, const C
     const std::span<const Rhythm> rhythms = pageRhythms(page);
     for (Rhythm rhythm : rhythms) {
         p.setPen(appearance::rhythmPen((*input.attributes)[rhythm]));
-        paintCurve(p, g, startLived, rhythm);
+        p.drawPolyline(curvePoints(g, startLived, rhythm));
     }
     paintLegend(p, g, *input.attributes, rhythms);
     paintHighLow(p, g, images);

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QPolygon>
 
 #include <array>
 #include <span>
@@ -31,6 +32,11 @@ struct ChartInput {
     engine::Date birthDate = 0;
     const appearance::ChartAttributes* attributes = nullptr;
 };
+
+// The points of a rhythm's curve, from chartLeft + 1 to chartRight: at the left edge of each column
+// the wave stands at the start of that column's day (a secondary curve halves the sum of its two
+// primary waves). `startLived` is the day count at the first column.
+QPolygon curvePoints(const ChartGeometry& geometry, std::int32_t startLived, engine::Rhythm rhythm);
 
 // The rhythms a page draws, in rhythm order.
 std::span<const engine::Rhythm> pageRhythms(ChartPage page);

@@ -28,9 +28,9 @@ void TMainForm::buildCommands() {
     // controls are shown, disabled.
     const CommandRow rows[] = {
         {"ToolButton1", "&Print Picture (Alt+P)", "&Print", "Print the chart (Alt+P)",
-         artwork::TbPrint, nullptr},
+         artwork::TbPrint, &TMainForm::Print2Click},
         {"ToolButton2", "&Save Picture (Alt+S)", "&Save", "Save the picture (Alt+S)",
-         artwork::TbSave, nullptr},
+         artwork::TbSave, &TMainForm::SavePicture1Click},
         {"ToolButton4", "&Day Info", "&Day Info", "Get an exact day information (Alt+D)",
          artwork::TbDayInfo, nullptr},
         {"GetDayinfo1", "Get &day info (Alt+D)", nullptr, nullptr, -1, nullptr},
@@ -39,9 +39,9 @@ void TMainForm::buildCommands() {
         {"ToolButton8", "&Options", "&Options", "Options (Alt+O)", artwork::TbOptions,
          &TMainForm::ToolButton8Click},
         {"ToolButton9", "&Help", "&Help", "Help (F1 or Alt+H)", artwork::TbHelp, nullptr},
-        {"Copy1", "Copy to clipboard (Ctrl+C)", nullptr, nullptr, -1, nullptr},
+        {"Copy1", "Copy to clipboard (Ctrl+C)", nullptr, nullptr, -1, &TMainForm::Copy1Click},
         {"AddBtn", "Names Database (Alt+E)", "&Edit", "Open Names Database (Alt+E)", -1, nullptr},
-        {"ChartSettings1", "Charts", nullptr, nullptr, -1, nullptr},
+        {"ChartSettings1", "Charts", nullptr, nullptr, -1, &TMainForm::ChartSettings1Click},
         {"ExitBtn", "Close", "Close", "Close the program (ESC)", artwork::TbClose,
          &TMainForm::ExitBtnClick},
         {"MonthMinus", "<<", nullptr, "Previous month (Page Up)", -1, &TMainForm::MonthMinusClick},
