@@ -1,7 +1,8 @@
-// The curves' points are computed without one sin per pixel column; they must be the very points
-// that sin per column gives, so the chart's pixels stay the same.
+// The chart is painted faster than it was first written: curve points without one sin per pixel
+// column, straight lines filled instead of stroked. Both must give the very same pixels.
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
+#include "app/charts/gdi_drawing.h"
 #include "app/charts/wave_heights.h"
 #include "appearance/chart_attributes.h"
 #include "appearance/rhythm_pen.h"
@@ -100,4 +101,79 @@ TEST(CurvePoints, DrawnPixelsEqualTheOldDrawing) {
             }
             EXPECT_EQ(oldImage, newImage) << "style " << int(style) << " width " << width;
         }
+}
+
+TEST(GdiLine, StraightLinesFilledEqualTheStrokedOnes) {
+    struct Line {
+        int x1, y1, x2, y2;
+    };
+    const Line lines[] = {{1, 19, 705, 19}, {705, 19, 1, 19}, {23, 337, 23, 19}, {23, 19, 23, 337},
+                          {0, 0, 1, 0},     {0, 0, 0, 1},     {5, 200, 45, 200}, {30, 7, 30, 8}};
+    const QPen pens[] = {QPen(QColor(0x80, 0x80, 0x80), 1), QPen(Qt::black, 1), QPen(Qt::red, 0),
+                         appearance::rhythmPen({0xFF00FF, appearance::Solid, 1}),
+                         appearance::rhythmPen({0xFF00FF, appearance::Dash, 1}),
+                         appearance::rhythmPen({0x00FF00, appearance::Solid, 2})};
+    const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(5, 5),
+                                     QTransform::fromScale(3, 3)};
+    for (const QTransform& transform : transforms)
+        for (const QPen& pen : pens)
+            for (const Line& l : lines) {
+                QImage stroked(720, 360, QImage::Format_RGB32);
+                QImage filled(720, 360, QImage::Format_RGB32);
+                for (QImage* image : {&stroked, &filled}) {
+                    image->fill(Qt::white);
+                    QPainter p(image);
+                    p.setTransform(transform);
+                    p.setPen(pen);
+                    if (image == &stroked) {
+                        // As first written: the end point left out, the rest stroked.
+                        const int dx = (l.x2 > l.x1) - (l.x2 < l.x1);
+                        const int dy = (l.y2 > l.y1) - (l.y2 < l.y1);
+                        p.drawLine(l.x1, l.y1, l.x2 - dx, l.y2 - dy);
+                    } else {
+                        gdiLine(p, l.x1, l.y1, l.x2, l.y2);
+                    }
+                }
+                EXPECT_EQ(stroked, filled) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2
+                                           << " pen " << pen.widthF() << " style " << pen.style()
+                                           << " cap " << pen.capStyle() << " transform " << transform.type();
+            }
+}
+
+TEST(GdiRectangle, FilledOutlineEqualsTheDrawnRectangle) {
+    struct Rect {
+        int x1, y1, x2, y2;
+    };
+    const Rect rects[] = {{353, 19, 376, 337}, {10, 178, 33, 90}, {10, 178, 33, 266}, {10, 178, 33, 177},
+                          {10, 178, 33, 179},  {5, 5, 6, 6},      {5, 5, 7, 7},       {40, 40, 41, 60}};
+    const QBrush brushes[] = {QBrush(QColor(0xC0, 0xC0, 0xC0)), QBrush(QColor(0x00, 0xFF, 0x00)),
+                              QBrush(Qt::NoBrush), QBrush(QColor(0, 0, 255, 100))};
+    const QPen pens[] = {QPen(Qt::black, 1), QPen(Qt::black, 0), QPen(Qt::blue, 2)};
+    const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(5, 5),
+                                     QTransform::fromScale(2.5, 2.5)};
+    for (const QTransform& transform : transforms)
+        for (const QPen& pen : pens)
+            for (const QBrush& brush : brushes)
+                for (const Rect& r : rects) {
+                    QImage drawn(400, 400, QImage::Format_RGB32);
+                    QImage filled(400, 400, QImage::Format_RGB32);
+                    for (QImage* image : {&drawn, &filled}) {
+                        image->fill(Qt::white);
+                        QPainter p(image);
+                        p.setTransform(transform);
+                        p.setPen(pen);
+                        p.setBrush(brush);
+                        if (image == &drawn) {
+                            // As first written.
+                            const int left = std::min(r.x1, r.x2), right = std::max(r.x1, r.x2);
+                            const int top = std::min(r.y1, r.y2), bottom = std::max(r.y1, r.y2);
+                            p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+                        } else {
+                            gdiRectangle(p, r.x1, r.y1, r.x2, r.y2);
+                        }
+                    }
+                    EXPECT_EQ(drawn, filled) << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2
+                                             << " pen " << pen.widthF() << " brush " << brush.style()
+                                             << " transform " << transform.type();
+                }
 }

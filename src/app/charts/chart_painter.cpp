@@ -1,5 +1,6 @@
 #include "app/charts/chart_painter.h"
 
+#include "app/charts/gdi_drawing.h"
 #include "app/charts/wave_heights.h"
 
 #include "appearance/rhythm_pen.h"
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace cyclora::app {
@@ -22,32 +24,6 @@ const QColor grey(0x80, 0x80, 0x80);
 const QColor silver(0xC0, 0xC0, 0xC0);
 
 QString text(std::string_view s) { return platform::toQString(s); }
-
-// A GDI-style rectangle: filled and outlined, covering x1..x2-1 and y1..y2-1.
-void gdiRectangle(QPainter& p, int x1, int y1, int x2, int y2) {
-    const int left = std::min(x1, x2);
-    const int right = std::max(x1, x2);
-    const int top = std::min(y1, y2);
-    const int bottom = std::max(y1, y2);
-    if (right - left < 1 || bottom - top < 1)
-        return;
-    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-}
-
-// A GDI-style line: the end point is not drawn.
-void gdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
-    if (x1 == x2 && y1 == y2)
-        return;
-    const int dx = (x2 > x1) - (x2 < x1);
-    const int dy = (y2 > y1) - (y2 < y1);
-    p.drawLine(x1, y1, x2 - dx, y2 - dy);
-}
-
-// Text whose top-left corner is (x, y), as GDI places it.
-void textOut(QPainter& p, int x, int y, const QString& s) {
-    const QFontMetrics fm = p.fontMetrics();
-    p.drawText(QPoint(x, y + fm.ascent()), s);
-}
 
 QString monthLabel(const std::chrono::year_month_day& ymd) {
     return text(monthNames[static_cast<unsigned>(ymd.month()) - 1]) + QStringLiteral(", ") +
@@ -81,7 +57,15 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
 
     const auto startYmd = splitDate(start);
     if (startYmd)
-        textOut(p, g.chartLeft + g.columnWidth / 2, g.monthLabelY(), monthLabel(*startYmd));
+        textOut(p, fm, g.chartLeft + g.columnWidth / 2, g.monthLabelY(), monthLabel(*startYmd));
+
+    // The seven weekday names and their widths, measured once.
+    std::array<QString, 7> weekdays;
+    std::array<int, 7> weekdayWidths{};
+    for (std::size_t i = 0; i < weekdays.size(); ++i) {
+        weekdays[i] = text(weekdayAbbreviations[i]);
+        weekdayWidths[i] = fm.horizontalAdvance(weekdays[i]);
+    }
 
     const int startWeekday = dayOfWeek(start); // 1 = Sunday
     for (int k = 0; k < chartColumns; ++k) {
@@ -92,10 +76,10 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
         p.setPen(weekday == 0 ? Qt::red : Qt::black);
         p.setBackground(k == calculationColumn ? silver : Qt::white);
         const QString day = QString::number(static_cast<unsigned>(ymd->day()));
-        const QString wd = text(weekdayAbbreviations[weekday]);
+        const auto w = static_cast<std::size_t>(weekday);
         const int left = g.columnLeft(k);
-        textOut(p, left + (g.columnWidth - fm.horizontalAdvance(day)) / 2, g.dayNumberY, day);
-        textOut(p, left + (g.columnWidth - fm.horizontalAdvance(wd)) / 2, g.weekdayRowY(), wd);
+        textOut(p, fm, left + (g.columnWidth - fm.horizontalAdvance(day)) / 2, g.dayNumberY, day);
+        textOut(p, fm, left + (g.columnWidth - weekdayWidths[w]) / 2, g.weekdayRowY(), weekdays[w]);
         p.setPen(Qt::black);
         p.setBackground(Qt::white);
 
@@ -105,7 +89,7 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
             const int x = (j >= 18 ? g.columnLeft(j) : g.columnLeft(calculationColumn)) +
                           g.columnWidth / 2;
             if (x < g.chartRight)
-                textOut(p, x, g.monthLabelY(), monthLabel(*next));
+                textOut(p, fm, x, g.monthLabelY(), monthLabel(*next));
         }
     }
     p.setBackgroundMode(Qt::TransparentMode);
@@ -146,7 +130,7 @@ void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAtt
     for (Rhythm rhythm : rhythms) {
         const QString name = text(rhythmName(rhythm));
         p.setPen(appearance::windowsColour(attributes[rhythm].colour));
-        textOut(p, g.legendX + sum, g.legendY, name);
+        textOut(p, fm, g.legendX + sum, g.legendY, name);
         p.setPen(appearance::rhythmPen(attributes[rhythm]));
         sum += fm.horizontalAdvance(name);
         gdiLine(p, g.legendX + sum + 7, y0, g.legendX + sum + 47, y0);

@@ -21,7 +21,9 @@ void ChartSurface::paintOn(QPainter& painter) const {
 
 void ChartSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    // The page fills its own area; only a surface larger than the geometry needs more.
+    if (!input_().attributes || size() != QSize(geometry_.surfaceWidth, geometry_.surfaceHeight))
+        painter.fillRect(rect(), Qt::white);
     paintOn(painter);
 }
 

@@ -1,6 +1,7 @@
 #include "app/picture/chart_picture.h"
 
 #include "app/charts/chart_images.h"
+#include "app/charts/gdi_drawing.h"
 #include "engine/date_text.h"
 #include "platform/qt_text.h"
 
@@ -37,11 +38,6 @@ QFont fontForDevice(const QFont& font, int deviceDpi) {
     QFont adjusted(font);
     adjusted.setPointSizeF(font.pointSizeF() * screenDpi() / deviceDpi);
     return adjusted;
-}
-
-// Text whose top-left corner is (x, y).
-void textOut(QPainter& p, int x, int y, const QString& s) {
-    p.drawText(QPoint(x, y + p.fontMetrics().ascent()), s);
 }
 
 // The image format of the display's colour depth.
