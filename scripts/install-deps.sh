@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libchm-dev fp-utils
   xvfb xauth xdotool
+  cups printer-driver-cups-pdf poppler-utils python3
   fonts-dejavu-core
   clang libclang-rt-14-dev
 )

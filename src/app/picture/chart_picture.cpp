@@ -182,6 +182,8 @@ bool ChartPicture::print(QPrinter& printer, const PictureSource& source) const {
     if (picture.isEmpty())
         return false;
     printer.setPageOrientation(QPageLayout::Portrait);
+    // The job's name in the printer queue (and the title of a PDF it makes).
+    printer.setDocName(personLine(source.personName, source.input.birthDate));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
