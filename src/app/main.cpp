@@ -3,6 +3,7 @@
 #include "app/shortcut_handler.h"
 #include "platform/clock.h"
 #include "platform/instance_guard.h"
+#include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui/desktop_shell.h"
 #include "platform/ui/qt_message_service.h"
@@ -10,7 +11,6 @@
 #include "engine/version.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv) {
     using namespace cyclora;
@@ -28,8 +28,11 @@ int main(int argc, char** argv) {
     platform::QtMessageService messages(applicationTitle);
     platform::DesktopShell shell;
     platform::SystemClock clock;
-    app::AppContext context{QDir::cleanPath(QApplication::applicationDirPath()), settings,
-                            messages, shell, clock};
+    const platform::ProgramFolder folder = platform::programFolder();
+    const QString problem = platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
+    if (!problem.isEmpty())
+        messages.showMessage(problem);
+    app::AppContext context{folder.path, settings, messages, shell, clock};
 
     app::TMainForm mainForm(context);
     app::ShortcutHandler shortcuts(mainForm);
