@@ -29,6 +29,24 @@ bool writeVersionStamp(const QString& path, const QString& version) {
            file.commit();
 }
 
+// The help file stays in the shipped folder; a link to it in the program folder lets the help
+// open programFolder/pulsenta.chm in both layouts. A link left by a moved or removed install is
+// renewed or taken away; a real file of that name is the user's and stays.
+void linkShippedFile(const ProgramFolder& folder, const QString& name) {
+    const QString target = folder.shippedFile(name);
+    const QString link = folder.file(name);
+    const QFileInfo linkInfo(link);
+    if (linkInfo.exists() && !linkInfo.isSymLink())
+        return;
+    if (linkInfo.isSymLink()) {
+        if (linkInfo.symLinkTarget() == target && QFileInfo::exists(target))
+            return;
+        QFile::remove(link);
+    }
+    if (QFileInfo::exists(target))
+        QFile::link(target, link);
+}
+
 } // namespace
 
 ProgramFolder locateProgramFolder(const QString& binaryFolder, const QString& dataHome) {
@@ -49,6 +67,8 @@ QString prepareProgramFolder(const ProgramFolder& folder, const QString& version
         return {};
     if (!QDir().mkpath(folder.path))
         return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder.path));
+
+    linkShippedFile(folder, QStringLiteral("pulsenta.chm"));
 
     const QString stampPath = folder.file(QString::fromUtf16(shippedVersionFileName));
     if (readVersionStamp(stampPath) == version)

@@ -26,8 +26,9 @@ ProgramFolder programFolder();
 // brought there last.
 inline constexpr char16_t shippedVersionFileName[] = u"empty.rec.version";
 
-// For an installed program: creates the folder and, once per new version, copies the shipped
-// empty.rec into it, so the database set-up meets it exactly once after an install or upgrade.
+// For an installed program: creates the folder, links the shipped help file into it and, once per
+// new version, copies the shipped empty.rec into it, so the database set-up meets it exactly once
+// after an install or upgrade.
 // A portable install needs nothing. Returns an error text, empty when all went well.
 QString prepareProgramFolder(const ProgramFolder& folder, const QString& version);
 

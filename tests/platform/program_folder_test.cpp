@@ -118,3 +118,29 @@ TEST_F(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {
     const QString problem = prepareProgramFolder(installed(), s("2.40"));
     EXPECT_TRUE(problem.contains(path(s("home/cyclora")))) << problem.toStdString();
 }
+
+TEST_F(ProgramFolderTest, TheShippedHelpFileIsReachedFromTheProgramFolder) {
+    write(s("usr/share/cyclora/pulsenta.chm"), "ITSF");
+    const ProgramFolder folder = installed();
+    ASSERT_EQ(prepareProgramFolder(folder, s("2.40")), QString());
+    EXPECT_EQ(read(s("home/cyclora/pulsenta.chm")), "ITSF");
+
+    // The install moved: the link follows at the next start.
+    ASSERT_TRUE(QDir().rename(path(s("usr")), path(s("opt"))));
+    const ProgramFolder moved = locateProgramFolder(path(s("opt/bin")), path(s("home")));
+    ASSERT_TRUE(QDir().mkpath(path(s("opt/bin"))));
+    EXPECT_EQ(prepareProgramFolder(moved, s("2.40")), QString());
+    EXPECT_EQ(QFileInfo(path(s("home/cyclora/pulsenta.chm"))).symLinkTarget(),
+              path(s("opt/share/cyclora/pulsenta.chm")));
+
+    // Removed: no dangling link stays.
+    ASSERT_TRUE(QFile::remove(path(s("opt/share/cyclora/pulsenta.chm"))));
+    EXPECT_EQ(prepareProgramFolder(moved, s("2.40")), QString());
+    EXPECT_FALSE(QFileInfo(path(s("home/cyclora/pulsenta.chm"))).isSymLink());
+
+    // A help file of the user's own is left alone.
+    write(s("opt/share/cyclora/pulsenta.chm"), "ITSF");
+    write(s("home/cyclora/pulsenta.chm"), "mine");
+    EXPECT_EQ(prepareProgramFolder(moved, s("2.40")), QString());
+    EXPECT_EQ(read(s("home/cyclora/pulsenta.chm")), "mine");
+}
