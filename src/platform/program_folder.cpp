@@ -11,6 +11,9 @@ namespace cyclora::platform {
 
 namespace {
 
+// Remembers, in the program folder, which version's empty.rec was brought there last.
+const QString versionStampName = QStringLiteral("empty.rec.version");
+
 bool holdsData(const QDir& folder) {
     return QFileInfo::exists(folder.filePath(QStringLiteral("empty.rec"))) ||
            QFileInfo::exists(folder.filePath(QStringLiteral("db.rec")));
@@ -70,7 +73,7 @@ QString prepareProgramFolder(const ProgramFolder& folder, const QString& version
 
     linkShippedFile(folder, QStringLiteral("pulsenta.chm"));
 
-    const QString stampPath = folder.file(QString::fromUtf16(shippedVersionFileName));
+    const QString stampPath = folder.file(versionStampName);
     if (readVersionStamp(stampPath) == version)
         return {};
     const QString shipped = folder.shippedFile(QStringLiteral("empty.rec"));

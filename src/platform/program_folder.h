@@ -22,10 +22,6 @@ ProgramFolder locateProgramFolder(const QString& binaryFolder, const QString& da
 // The program folder of this process (needs a QCoreApplication).
 ProgramFolder programFolder();
 
-// The name of the file in the program folder that remembers which version's empty.rec was
-// brought there last.
-inline constexpr char16_t shippedVersionFileName[] = u"empty.rec.version";
-
 // For an installed program: creates the folder, links the shipped help file into it and, once per
 // new version, copies the shipped empty.rec into it, so the database set-up meets it exactly once
 // after an install or upgrade.
