@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the SVG artwork of the main window into src/app/resources.
+"""Writes the SVG artwork of the main window into src/artwork.
 
 One palette and one outline width for every image. Shapes sit on whole pixels; the
 outline of a filled shape is drawn by painting the shape with a 2 px stroke in the edge
@@ -14,7 +14,7 @@ import os
 import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "src", "app", "resources")
+OUT = os.path.join(ROOT, "src", "artwork")
 
 # Palette
 INK = "#3b4656"

@@ -4,7 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen ./artwork-preview [/tmp/artwork-sheet.png]   (built by scripts/artwork/CMakeLists.txt)
 //
 // Besides the whole sheet it writes one PNG per section next to it (-small, -tabs, ...).
-#include "app/resources/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +13,7 @@
 
 #include <vector>
 
-using namespace cyclora::app;
+using namespace cyclora::artwork;
 
 namespace {
 

@@ -25,11 +25,12 @@ void TMainForm::MonthPlusClick() { setCalculationDate(calculationDate().addMonth
 void TMainForm::MonthMinusClick() { setCalculationDate(calculationDate().addMonths(-1)); }
 void TMainForm::CDateChange() { RedrawChart(); }
 
-bool TMainForm::FormMouseWheel(int globalY, int angleDelta) {
+bool TMainForm::FormMouseWheel(const QPoint& global, int angleDelta) {
     if (!isActiveWindow() || angleDelta == 0)
         return false;
-    const int t = frameGeometry().top() + pageControl_->mapTo(this, QPoint(0, 0)).y() + 15;
-    if (globalY < t || globalY > t + pageControl_->height())
+    // The chart page area as it lies on the screen, whatever the title bar and frame.
+    const QRect pageArea(pageControl_->mapToGlobal(QPoint(0, 0)), pageControl_->size());
+    if (global.y() < pageArea.top() || global.y() > pageArea.bottom())
         return false;
     // A wheel notch is 120; touchpads send smaller steps, which add up to a day.
     wheelDelta_ += angleDelta;

@@ -1,16 +1,35 @@
 // Cyclora: the program's entry.
 #include "app/main_form.h"
-#include "app/shortcut_handler.h"
+#include "app/commands/shortcut_handler.h"
 #include "platform/clock.h"
+#include "platform/help_viewer.h"
 #include "platform/instance_guard.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui/desktop_shell.h"
+#include "platform/ui/qt_dialog_service.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/qt_text.h"
 #include "engine/version.h"
 
 #include <QApplication>
+
+namespace {
+
+// Hands the help file to the desktop's viewer for compiled help.
+class DesktopHelpViewer final : public cyclora::platform::HelpViewer {
+public:
+    explicit DesktopHelpViewer(cyclora::platform::Shell& shell) : shell_(shell) {}
+    void showTopic(const QString& topicAddress) override {
+        shell_.open(topicAddress.section(QStringLiteral("::"), 0, 0));
+    }
+    void closeAll() override {}
+
+private:
+    cyclora::platform::Shell& shell_;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace cyclora;
@@ -26,16 +45,18 @@ int main(int argc, char** argv) {
 
     platform::SettingsStore settings(platform::SettingsStore::defaultFilePath());
     platform::QtMessageService messages(applicationTitle);
+    platform::QtDialogService dialogs;
     platform::DesktopShell shell;
+    DesktopHelpViewer help(shell);
     platform::SystemClock clock;
     const platform::ProgramFolder folder = platform::programFolder();
     const QString problem = platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
     if (!problem.isEmpty())
         messages.showMessage(problem);
-    app::AppContext context{folder.path, settings, messages, shell, clock};
+    shared::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
 
     app::TMainForm mainForm(context);
-    app::ShortcutHandler shortcuts(mainForm);
+    app::ShortcutHandler shortcuts(mainForm, messages, mainForm.shortcutHooks());
     application.installEventFilter(&shortcuts);
     mainForm.show();
     return QApplication::exec();

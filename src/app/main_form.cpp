@@ -2,19 +2,27 @@
 
 #include "app/charts/chart_images.h"
 #include "app/charts/chart_surface.h"
-#include "app/resources/artwork.h"
+#include "app/help/help_topics.h"
 #include "app/settings/main_settings.h"
+#include "app/settings/screen_placement.h"
 #include "app/settings/window_position.h"
+#include "artwork/artwork.h"
 #include "engine/date_text.h"
 #include "namesdb/database_setup.h"
 #include "platform/clock.h"
+#include "platform/help_viewer.h"
+#include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_text.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -34,74 +42,71 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
-    // 1-2: images, shared icon list, the window itself.
-    smallWeather_ = smallWeatherIcons();
+    smallWeather_ = artwork::smallWeatherIcons();
     chartImages_ = loadChartImages(devicePixelRatioF());
     buildLayout();
 
-    // 3: position and size.
-    loadWindowPlacement();
+    setMinimumSize(722, 463);
+    resize(722, 575);
+    restoreWindowPosition(*this, true);
 
-    // 4: settings, all or nothing.
+    // Settings are read all or nothing.
     const settings::MainSettings stored = settings::loadMainSettings(context_.settings,
                                                                      context_.programFolder);
-    describe_->setChecked(stored.showDetails);
-    prompt_->setChecked(stored.showPrompt);
+    command("Describe")->setChecked(stored.showDetails);
+    command("Prompt")->setChecked(stored.showPrompt);
     chartAttributes_ = stored.attributes;
     dbFileName_ = stored.dbName;
 
-    // 5: today on the primary page.
+    // Today, on the primary page.
     setCalculationDate(context_.clock.today());
     pageControl_->setCurrentIndex(0);
 
-    // 6-7: the names database; the set-up also falls back to db.rec when the stored file is gone.
+    // The set-up also falls back to db.rec when the stored file is gone.
     namesdb::setUpDatabase(context_.programFolder, dbFileName_, database_, context_.messages,
                            context_.clock);
 
-    // 8: the remembered group and person.
     FillGroupLists();
-    int group = stored.personGroup;
-    if (group < 0 || group >= group1_->count())
-        group = 0;
-    group1_->setCurrentIndex(group);
-    FillPersonList();
-    int person = stored.personIndex;
-    if (person < 0 || person >= pName_->count())
-        person = 0;
-    pName_->setCurrentIndex(person);
-    ApplySelectedPerson();
+    selectPerson(stored.personGroup, stored.personIndex);
 
-    // 9: caption, prompt state, status panels.
     setWindowTitle(platform::toQString(engine::productTitle));
     promptShown_ = false;
     for (int panel = 1; panel < 4; ++panel)
         statusPanels_[panel]->clear();
 
-    // 11: the day descriptions draw from the standard generator.
+    // The day descriptions draw from the standard generator.
     std::srand(static_cast<unsigned>(context_.clock.now().toSecsSinceEpoch()));
 }
 
-void TMainForm::loadWindowPlacement() {
-    setMinimumSize(722, 463);
-    resize(722, 575);
+void TMainForm::restoreWindowPosition(QWidget& window, bool withSize) {
     const settings::WindowPosition position =
-        settings::loadWindowPosition(context_.settings, objectName(), true);
+        settings::loadWindowPosition(context_.settings, window.objectName(), withSize);
     // Values read before a failed one stay applied.
     if (position.top)
-        move(x(), *position.top);
+        window.move(window.x(), *position.top);
     if (position.left)
-        move(*position.left, y());
+        window.move(*position.left, window.y());
     if (position.height)
-        resize(width(), std::max(*position.height, minimumHeight()));
+        window.resize(window.width(), std::max(*position.height, window.minimumHeight()));
     if (position.width)
-        resize(std::max(*position.width, minimumWidth()), height());
-    if (position.placement == settings::Placement::CentreOnScreen) {
-        if (const QScreen* screen = QApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
+        window.resize(std::max(*position.width, window.minimumWidth()), window.height());
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const bool reachable = settings::titleAreaOnScreen(window.frameGeometry(), screens);
+    if (position.placement == settings::Placement::CentreOnScreen || !reachable) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = window.frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+            window.move(frame.topLeft());
         }
     }
+}
+
+void TMainForm::storeWindowPosition(const QWidget& window, bool withSize) {
+    settings::saveWindowPosition(context_.settings, window.objectName(),
+                                 {window.y(), window.x(), window.height(), window.width()},
+                                 withSize);
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -112,7 +117,6 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::FormActivate() {
     FormResize();
-    // The start-up selector joins here once it exists.
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -147,21 +151,29 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::FormClose() {
     settings::MainSettings current;
-    current.showDetails = describe_->isChecked();
-    current.showPrompt = prompt_->isChecked();
+    current.showDetails = showDetailsChecked();
+    current.showPrompt = showPromptChecked();
     current.personIndex = pName_->currentIndex();
     current.personGroup = group1_->currentIndex();
     current.dbName = dbFileName_;
     current.attributes = chartAttributes_;
     settings::saveMainSettings(context_.settings, current, context_.messages);
-    // Help windows close here once help exists.
-    settings::saveWindowPosition(context_.settings, objectName(),
-                                 {y(), x(), height(), width()}, true);
+    storeWindowPosition(*this, true);
+}
+
+void TMainForm::OpenHelpTopic(int topic) {
+    const QString path = QDir(context_.programFolder).filePath(helpFileName);
+    if (!QFileInfo(path).isFile()) {
+        context_.messages.showMessage(QStringLiteral("Help file not found\n") + path);
+        return;
+    }
+    context_.help.showTopic(helpTopicAddress(path, topic));
 }
 
 void TMainForm::RedrawChart() {
     if (ChartSurface* surface = chartSurface(shownPage()))
         surface->update();
+    Q_EMIT notifier_.chartChanged();
 }
 
 ChartInput TMainForm::chartInput() const {
@@ -180,8 +192,8 @@ QString TMainForm::statusPanelText(int panel) const {
     return statusPanels_[panel - 1]->text();
 }
 
-bool TMainForm::showPromptChecked() const { return prompt_->isChecked(); }
-bool TMainForm::showDetailsChecked() const { return describe_->isChecked(); }
+bool TMainForm::showPromptChecked() const { return command("Prompt")->isChecked(); }
+bool TMainForm::showDetailsChecked() const { return command("Describe")->isChecked(); }
 
 void TMainForm::PromptClick() {
     // QAction has toggled the check mark already.

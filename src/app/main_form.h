@@ -5,40 +5,43 @@
 // up and loads the names database, restores the remembered group and person and sets the
 // calculation date to today. Every change of date, person or attributes ends in RedrawChart,
 // which repaints the shown page from the calculation date, birthDate and chartAttributes through
-// the chart painter. Closing writes the settings and the window position back.
+// the chart painter and tells the other windows. Closing writes the settings and the window
+// position back.
 //
-// The parts live in their own files: layout (main_form_layout.cpp), person selection
-// (person_selection.cpp), date navigation (date_navigation.cpp), the charts (charts/), and the
-// application-wide keys (shortcut_handler.cpp).
-#include "app/app_context.h"
+// The other windows see this one only as shared::SharedState. Every command is one QAction
+// (commands.cpp), run by its buttons, its menu entries and the key table alike. The parts live in
+// their own files: layout (main_form_layout.cpp), person selection (person_selection.cpp), date
+// navigation (date_navigation.cpp), the charts (charts/), and the keys (commands/).
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
+#include "app/commands/shortcut_handler.h"
 #include "appearance/chart_attributes.h"
 #include "engine/date.h"
 #include "namesdb/names_database.h"
+#include "shared_state/shared_state.h"
 
 #include <QDate>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QAction;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class QPushButton;
 class QWidget;
 
 namespace cyclora::app {
 
+using shared::AppContext;
 class ChartSurface;
 
-class TMainForm final : public QMainWindow {
+class TMainForm final : public QMainWindow, public shared::SharedState {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TMainForm)
 public:
@@ -46,27 +49,62 @@ public:
     ~TMainForm() override;
 
     // Shared state the other windows read.
-    QDate calculationDate() const;
-    engine::Date birthDate() const { return birthDate_; }
-    QString selectedPersonName() const;
-    int selectedGroupIndex() const;
-    int selectedPersonIndex() const;
-    namesdb::NamesDatabase& namesDatabase() { return database_; }
-    appearance::ChartAttributes& chartAttributes() { return chartAttributes_; }
-    const QList<QIcon>& smallWeather() const { return smallWeather_; }
+    AppContext& context() override { return context_; }
+    shared::StateNotifier& notifier() override { return notifier_; }
+    QDate calculationDate() const override;
+    engine::Date birthDate() const override { return birthDate_; }
+    QString selectedPersonName() const override;
+    int selectedGroupIndex() const override;
+    int selectedPersonIndex() const override;
+    void selectPerson(int group, int person) override;
+    namesdb::NamesDatabase& namesDatabase() override { return database_; }
+    QString dbFileName() const override { return dbFileName_; }
+    void setDbFileName(const QString& fileName) override { dbFileName_ = fileName; }
+    appearance::ChartAttributes& chartAttributes() override { return chartAttributes_; }
+    const QList<QIcon>& smallWeather() const override { return smallWeather_; }
+    ChartPage shownPage() const override;
+    int lastChartX() const override { return lastChartX_; }
+    int chartColumnAt(int x) const override { return geometry_.columnAt(x); }
+    void RedrawChart() override;
+    void OpenHelpTopic(int topic) override;
+    void restoreWindowPosition(QWidget& window, bool withSize) override;
+    void storeWindowPosition(const QWidget& window, bool withSize) override;
+
     const ChartGeometry& chartGeometry() const { return geometry_; }
-    const QString& dbFileName() const { return dbFileName_; }
     const QString& programFolder() const { return context_.programFolder; }
-    AppContext& context() { return context_; }
     QString statusPanelText(int panel) const; // panels 1..4
     bool showPromptChecked() const;
     bool showDetailsChecked() const;
-    int lastChartX() const { return lastChartX_; }
     ChartSurface* chartSurface(ChartPage page) const;
-    ChartPage shownPage() const;
+    // The command of that name (the objectName of its control), or null.
+    QAction* command(const char* name) const;
 
-    void RedrawChart();
     void FormResize();
+
+    // Wheel over the chart page area while active: true when handled.
+    bool FormMouseWheel(const QPoint& global, int angleDelta);
+    // What the application-wide key handler asks of this window.
+    ShortcutHandler::Hooks shortcutHooks();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void buildCommands();
+    void buildLayout();
+    void buildToolBar();
+    void buildChartPages();
+    void buildLowerPanel();
+    void buildStatusBar();
+    void buildMenus();
+    void computeGeometry();
+    ChartInput chartInput() const;
 
     // Person selection.
     void FillGroupLists();
@@ -85,36 +123,16 @@ public:
     void MonthPlusClick();
     void MonthMinusClick();
     void CDateChange();
-    // Wheel over the chart page area while active: true when handled.
-    bool FormMouseWheel(int globalY, int angleDelta);
 
-    // Menus.
+    // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
     void ToolButton8Click();
+    void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void buildLayout();
-    void buildToolBar();
-    void buildChartPages();
-    void buildLowerPanel();
-    void buildStatusBar();
-    void buildMenu();
-    void loadWindowPlacement();
-    void computeGeometry();
-    ChartInput chartInput() const;
-
     AppContext& context_;
+    shared::StateNotifier notifier_;
     namesdb::NamesDatabase database_;
     appearance::ChartAttributes chartAttributes_{};
     QString dbFileName_;
@@ -135,13 +153,10 @@ private:
     QGroupBox* personBox_ = nullptr;
     QDateEdit* cDate_ = nullptr;
     QToolButton* exitBtn_ = nullptr;
-    QToolButton* dayInfoButton_ = nullptr;
     QToolButton* optionsButton_ = nullptr;
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
-    QAction* describe_ = nullptr;
-    QAction* prompt_ = nullptr;
-    QList<QAction*> chartOnlyItems_;
+    QMenu* optionsMenu_ = nullptr;
 };
 
 } // namespace cyclora::app

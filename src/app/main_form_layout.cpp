@@ -1,16 +1,18 @@
 // The main window's controls: toolbar, chart pages, lower panel, status bar and chart menu.
 #include "app/charts/chart_surface.h"
 #include "app/main_form.h"
-#include "app/resources/artwork.h"
+#include "artwork/artwork.h"
+#include "platform/ui/input_habits.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -22,27 +24,20 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const char* caption, const char* hint,
-                        int image) {
+// A button that runs a command; it takes its caption, hint, picture and state from the action.
+QToolButton* commandButton(QWidget* parent, QAction* action) {
     auto* button = new QToolButton(parent);
-    button->setObjectName(s(name));
-    button->setText(s(caption));
-    button->setToolTip(s(hint));
-    button->setIcon(toolbarIcon(image));
+    button->setObjectName(action->objectName());
+    button->setDefaultAction(action);
+    return button;
+}
+
+QToolButton* toolbarButton(QWidget* parent, QAction* action) {
+    QToolButton* button = commandButton(parent, action);
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFixedSize(54, 52);
-    return button;
-}
-
-QToolButton* smallButton(QWidget* parent, const char* name, const char* caption, const char* hint,
-                         QRect place) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(s(name));
-    button->setText(s(caption));
-    button->setToolTip(s(hint));
-    button->setGeometry(place);
     return button;
 }
 
@@ -63,13 +58,14 @@ protected:
 } // namespace
 
 void TMainForm::buildLayout() {
-    setWindowIcon(applicationIcon());
+    setWindowIcon(artwork::applicationIcon());
     setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    buildCommands();
     buildToolBar();
     buildChartPages();
     buildLowerPanel();
     buildStatusBar();
-    buildMenu();
+    buildMenus();
 }
 
 void TMainForm::buildToolBar() {
@@ -86,27 +82,19 @@ void TMainForm::buildToolBar() {
         spacer->setFixedWidth(8);
         toolBar_->addWidget(spacer);
     };
-    auto* print = toolButton(toolBar_, "ToolButton1", "&Print", "Print the chart (Alt+P)", TbPrint);
-    auto* save = toolButton(toolBar_, "ToolButton2", "&Save", "Save the picture (Alt+S)", TbSave);
-    dayInfoButton_ = toolButton(toolBar_, "ToolButton4", "&Day Info",
-                                "Get an exact day information (Alt+D)", TbDayInfo);
-    auto* forecast = toolButton(toolBar_, "ToolButton6", "&Forecast",
-                                "Check a personal forecast (Alt+F)", TbForecast);
-    optionsButton_ = toolButton(toolBar_, "ToolButton8", "&Options", "Options (Alt+O)", TbOptions);
-    auto* help = toolButton(toolBar_, "ToolButton9", "&Help", "Help (F1 or Alt+H)", TbHelp);
-    toolBar_->addWidget(print);
-    toolBar_->addWidget(save);
+    const auto add = [this](const char* name) {
+        QToolButton* button = toolbarButton(toolBar_, command(name));
+        toolBar_->addWidget(button);
+        return button;
+    };
+    add("ToolButton1");
+    add("ToolButton2");
     gap();
-    toolBar_->addWidget(dayInfoButton_);
-    toolBar_->addWidget(forecast);
+    add("ToolButton4");
+    add("ToolButton6");
     gap();
-    toolBar_->addWidget(optionsButton_);
-    toolBar_->addWidget(help);
-
-    // Their windows are not part of the program yet.
-    for (QToolButton* later : {print, save, dayInfoButton_, forecast, help})
-        later->setEnabled(false);
-    connect(optionsButton_, &QToolButton::clicked, this, &TMainForm::ToolButton8Click);
+    optionsButton_ = add("ToolButton8");
+    add("ToolButton9");
 }
 
 void TMainForm::buildChartPages() {
@@ -127,11 +115,12 @@ void TMainForm::buildChartPages() {
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
         layout->addWidget(surface);
         surfaces_[i] = surface;
-        pageControl_->addTab(page, pageTabIcon(i), s(captions[i]));
+        pageControl_->addTab(page, artwork::pageTabIcon(i), s(captions[i]));
         connect(surface, &ChartSurface::mousePressed, this, &TMainForm::Image1MouseDown);
         connect(surface, &QWidget::customContextMenuRequested, this,
                 [this, surface](const QPoint& at) { popupMenu_->popup(surface->mapToGlobal(at)); });
     }
+    platform::ignoreWheelUnlessFocused(*pageControl_->tabBar());
     connect(pageControl_, &QTabWidget::currentChanged, this, &TMainForm::PageControlChange);
     connect(pageControl_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { popupMenu_->popup(pageControl_->mapToGlobal(at)); });
@@ -153,13 +142,13 @@ void TMainForm::buildLowerPanel() {
     group1_ = new QComboBox(personBox_);
     group1_->setObjectName(s("Group1"));
     group1_->setGeometry(8, 41, 121, 22);
-    auto* addBtn = new QPushButton(s("&Edit"), personBox_);
-    addBtn->setObjectName(s("AddBtn"));
-    addBtn->setToolTip(s("Open Names Database (Alt+E)"));
+    QToolButton* addBtn = commandButton(personBox_, command("AddBtn"));
+    addBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addBtn->setGeometry(136, 41, 49, 22);
-    addBtn->setEnabled(false); // the editor is not part of the program yet
-    for (QComboBox* list : {pName_, group1_})
+    for (QComboBox* list : {pName_, group1_}) {
         list->setIconSize(QSize(16, 16));
+        platform::ignoreWheelUnlessFocused(*list);
+    }
     connect(group1_, &QComboBox::activated, this, &TMainForm::Group1Change);
     connect(pName_, &QComboBox::activated, this, &TMainForm::PNameChange);
 
@@ -175,45 +164,30 @@ void TMainForm::buildLowerPanel() {
     cDate_->setCalendarPopup(true);
     cDate_->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     cDate_->setToolTip(s("Set a calculation date"));
+    platform::selectSectionOnClick(*cDate_);
     connect(cDate_, &QDateEdit::dateChanged, this, &TMainForm::CDateChange);
 
-    struct Move {
-        const char* name;
-        const char* caption;
-        const char* hint;
-        QRect place;
-        void (TMainForm::*action)();
+    const std::pair<const char*, QRect> moves[] = {
+        {"MonthMinus", QRect(8, 41, 25, 21)}, {"DayMinus", QRect(32, 41, 25, 21)},
+        {"DayPlus", QRect(56, 41, 25, 21)},   {"MonthPlus", QRect(80, 41, 25, 21)},
+        {"TodayBtn", QRect(112, 16, 57, 21)}, {"DOBBtn", QRect(112, 41, 57, 21)},
     };
-    const Move moves[] = {
-        {"MonthMinus", "<<", "Previous month (Page Up)", QRect(8, 41, 25, 21), &TMainForm::MonthMinusClick},
-        {"DayMinus", "<", "Previous day (Left)", QRect(32, 41, 25, 21), &TMainForm::DayMinusClick},
-        {"DayPlus", ">", "Next day (Right)", QRect(56, 41, 25, 21), &TMainForm::DayPlusClick},
-        {"MonthPlus", ">>", "Next month (Page Down)", QRect(80, 41, 25, 21), &TMainForm::MonthPlusClick},
-        {"TodayBtn", "&Today", "See today's rhythms (End or Alt+T)", QRect(112, 16, 57, 21), &TMainForm::TodayBtnClick},
-        {"DOBBtn", "DO&B", "See rhythms at birth (Home or Alt+B)", QRect(112, 41, 57, 21), &TMainForm::DOBBtnClick},
-    };
-    for (const Move& move : moves) {
-        QToolButton* button = smallButton(dateBox, move.name, move.caption, move.hint, move.place);
-        connect(button, &QToolButton::clicked, this, move.action);
-    }
+    for (const auto& [name, place] : moves)
+        commandButton(dateBox, command(name))->setGeometry(place);
 
-    exitBtn_ = new QToolButton(panel1_);
-    exitBtn_->setObjectName(s("ExitBtn"));
-    exitBtn_->setText(s("Close"));
-    exitBtn_->setToolTip(s("Close the program (ESC)"));
-    exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, false, devicePixelRatioF())));
+    exitBtn_ = commandButton(panel1_, command("ExitBtn"));
+    exitBtn_->setIcon(QIcon(artwork::toolbarPixmap(artwork::TbClose, false, devicePixelRatioF())));
     exitBtn_->setIconSize(QSize(32, 32));
     exitBtn_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     exitBtn_->setFixedSize(55, 52);
     panel->exitButton = exitBtn_;
     // The Close button swaps its picture while it is held down.
     connect(exitBtn_, &QToolButton::pressed, this, [this] {
-        exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, true, devicePixelRatioF())));
+        exitBtn_->setIcon(QIcon(artwork::toolbarPixmap(artwork::TbClose, true, devicePixelRatioF())));
     });
     connect(exitBtn_, &QToolButton::released, this, [this] {
-        exitBtn_->setIcon(QIcon(toolbarPixmap(TbClose, false, devicePixelRatioF())));
+        exitBtn_->setIcon(QIcon(artwork::toolbarPixmap(artwork::TbClose, false, devicePixelRatioF())));
     });
-    connect(exitBtn_, &QToolButton::clicked, this, &QWidget::close);
 
     // The panel sits between the chart pages and the status bar.
     auto* bottomDock = new QToolBar(this);
@@ -232,55 +206,50 @@ void TMainForm::buildStatusBar() {
     bar->setObjectName(s("StatusBar1"));
     bar->setFixedHeight(19);
     bar->setSizeGripEnabled(true);
+    // The panels sit side by side at their own widths, as a status bar's parts do; the bar's
+    // own layout would add spacing and let the last two overlap at the default width.
+    auto* strip = new QWidget(bar);
+    strip->setObjectName(s("StatusPanels"));
     const int widths[] = {170, 220, 260, 50};
+    int x = 0;
     for (int i = 0; i < 4; ++i) {
-        auto* panel = new QLabel(bar);
+        auto* panel = new QLabel(strip);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        panel->setFixedWidth(widths[i]);
+        panel->setAccessibleName(QStringLiteral("Status panel %1").arg(i + 1));
+        panel->setGeometry(x, 0, widths[i], 19);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(panel);
         statusPanels_[i] = panel;
+        x += widths[i];
     }
+    strip->setMinimumSize(x, 19);
+    bar->addWidget(strip, 1);
 }
 
-void TMainForm::buildMenu() {
+void TMainForm::buildMenus() {
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(s("PopupMenuCommon"));
-    auto item = [this](const char* name, const char* caption) {
-        QAction* action = popupMenu_->addAction(s(caption));
-        action->setObjectName(s(name));
-        return action;
-    };
-    QAction* dayInfo = item("GetDayinfo1", "Get &day info (Alt+D)");
-    QAction* print = item("PrintPicture1", "&Print Picture (Alt+P)");
-    QAction* save = item("SavePicture2", "&Save Picture (Alt+S)");
-    QAction* copy = item("Copy1", "Copy to clipboard (Ctrl+C)");
-    QAction* names = item("NamesDB", "Names Database (Alt+E)");
-    QAction* separator = popupMenu_->addSeparator();
-    separator->setObjectName(s("N3"));
-    QAction* charts = item("ChartSettings1", "Charts");
-    describe_ = item("Describe", "Show details");
-    describe_->setCheckable(true);
-    describe_->setVisible(false);
-    prompt_ = item("Prompt", "Show startup prompt");
-    prompt_->setCheckable(true);
-    chartOnlyItems_ = {dayInfo, print, save, copy, names, separator};
-    // Their windows are not part of the program yet.
-    for (QAction* later : {dayInfo, print, save, copy, names, charts})
-        later->setEnabled(false);
-    connect(prompt_, &QAction::triggered, this, &TMainForm::PromptClick);
-    connect(describe_, &QAction::triggered, this, &TMainForm::DescribeClick);
-    connect(popupMenu_, &QMenu::aboutToShow, this, [this] { describe_->setVisible(false); });
+    for (const char* name : {"GetDayinfo1", "ToolButton1", "ToolButton2", "Copy1", "AddBtn"})
+        popupMenu_->addAction(command(name));
+    popupMenu_->addSeparator()->setObjectName(s("N3"));
+    for (const char* name : {"ChartSettings1", "Describe", "Prompt"})
+        popupMenu_->addAction(command(name));
+    connect(popupMenu_, &QMenu::aboutToShow, this, [this] { command("Describe")->setVisible(false); });
+
+    // The options menu offers the chart menu's last entries, the same commands.
+    optionsMenu_ = new QMenu(this);
+    optionsMenu_->setObjectName(s("OptionsMenu"));
+    for (const char* name : {"ChartSettings1", "Describe", "Prompt"})
+        optionsMenu_->addAction(command(name));
 }
 
 void TMainForm::ToolButton8Click() {
-    for (QAction* action : chartOnlyItems_)
-        action->setVisible(false);
-    const QPoint at = optionsButton_->mapToGlobal(QPoint(0, optionsButton_->height()));
-    popupMenu_->exec(QPoint(at.x(), toolBar_->mapToGlobal(QPoint(0, toolBar_->height() - 1)).y()));
-    for (QAction* action : chartOnlyItems_)
-        action->setVisible(true);
+    // Just below the toolbar, at the Options button's left edge.
+    const int x = optionsButton_->mapToGlobal(QPoint(0, 0)).x();
+    const int y = toolBar_->mapToGlobal(QPoint(0, toolBar_->height() - 1)).y();
+    optionsMenu_->popup(QPoint(x, y));
 }
+
+void TMainForm::ExitBtnClick() { close(); }
 
 void TMainForm::Image1MouseDown(QMouseEvent* event) {
     lastChartX_ = static_cast<int>(event->position().x());

@@ -1,9 +1,11 @@
 // Whose rhythms are shown: the group and person lists, and the profile line of the status bar.
 #include "app/main_form.h"
 
+#include "artwork/artwork.h"
 #include "engine/date_text.h"
 #include "platform/message_service.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,23 +14,11 @@
 
 namespace cyclora::app {
 
-namespace {
-
-// SmallWeather indexes of the group and person icons.
-constexpr int firstGroupIcon = 4;
-constexpr int secondGroupIcon = 5;
-constexpr int otherGroupIcon = 11;
-constexpr int femaleIcon = 12;
-constexpr int personIcon = 13;
-
-} // namespace
-
 void TMainForm::FillGroupLists() {
     group1_->clear();
     const auto& groups = database_.groups();
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        const int icon = i == 0 ? firstGroupIcon : i == 1 ? secondGroupIcon : otherGroupIcon;
-        group1_->addItem(smallWeather_.value(icon), groups[i].name);
+        group1_->addItem(smallWeather_.value(artwork::groupImage(i)), groups[i].name);
     }
     group1_->setCurrentIndex(-1);
 }
@@ -40,9 +30,8 @@ void TMainForm::FillPersonList() {
     if (g >= 0 && g < groups.size()) {
         for (const QString& record : groups[g].persons) {
             const namesdb::PersonFields fields = namesdb::parsePersonRecord(record);
-            pName_->addItem(smallWeather_.value(fields.sex == QLatin1String("F") ? femaleIcon
-                                                                                 : personIcon),
-                            fields.name);
+            const bool female = fields.sex == QLatin1String("F");
+            pName_->addItem(smallWeather_.value(artwork::personImage(female)), fields.name);
         }
     }
     pName_->setCurrentIndex(-1);
@@ -86,7 +75,19 @@ void TMainForm::PageControlChange() {
     for (int panel = 1; panel < 4; ++panel)
         statusPanels_[panel]->clear();
     personBox_->setTitle(QStringLiteral(" Person "));
-    dayInfoButton_->setText(QStringLiteral("Day Info"));
+    command("ToolButton4")->setIconText(QStringLiteral("Day Info"));
+    RedrawChart();
+}
+
+void TMainForm::selectPerson(int group, int person) {
+    if (group < 0 || group >= group1_->count())
+        group = 0;
+    group1_->setCurrentIndex(group);
+    FillPersonList();
+    if (person < 0 || person >= pName_->count())
+        person = 0;
+    pName_->setCurrentIndex(person);
+    ApplySelectedPerson();
     RedrawChart();
 }
 

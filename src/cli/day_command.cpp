@@ -57,7 +57,7 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
     for (const RhythmRow& row : rows) {
         QJsonObject o;
         o[QStringLiteral("index")] = row.rhythm;
-        o[QStringLiteral("name")] = q(rhythmNames[row.rhythm]);
+        o[QStringLiteral("name")] = q(rhythmName(row.rhythm));
         o[QStringLiteral("percent")] = row.percent;
         if (row.period) {
             o[QStringLiteral("period")] = row.period;
@@ -107,7 +107,7 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
             day = std::to_string(row.dayOfCycle) + "/" + std::to_string(row.period);
             tide = std::string(tideName(tideOf(row.dayOfCycle, row.period)));
         }
-        std::cout << std::left << std::setw(14) << rhythmNames[row.rhythm] << std::setw(8) << day
+        std::cout << std::left << std::setw(14) << rhythmName(row.rhythm) << std::setw(8) << day
                   << std::setw(9) << tide << std::setw(10) << weatherName(weatherOf(row.percent))
                   << std::right << std::setw(7) << row.percent << (row.critical ? " *" : "")
                   << "\n";

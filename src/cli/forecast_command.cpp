@@ -78,7 +78,7 @@ int thresholdItem(ForecastKind kind, const std::string& text) {
 int rhythmSlot(const std::string& name) {
     const QString wanted = q(name).trimmed();
     for (int slot = 0; slot < rhythmSlots; ++slot) {
-        const auto rhythmName = engine::rhythmNames[slotRhythm(slot)];
+        const auto rhythmName = engine::rhythmName(slotRhythm(slot));
         if (wanted.compare(QLatin1String(rhythmName.data(), static_cast<qsizetype>(rhythmName.size())),
                            Qt::CaseInsensitive) == 0)
             return slot;
@@ -198,9 +198,11 @@ void printTable(const ReportInput& report) {
         std::cout << "  Search mode: " << (*mode == SearchMode::Or ? "OR" : "AND") << "\n";
     std::cout << "From " << longDate(outcome.start) << " to " << longDate(outcome.end) << ", "
               << outcome.found.size() << " days found\n\n";
-    std::cout << std::left << std::setw(13) << "Date" << std::right << std::setw(10) << "Physical"
-              << std::setw(11) << "Emotional" << std::setw(14) << "Intellectual" << std::setw(11)
-              << "Intuitive" << std::setw(9) << "Overall" << "  Critical\n";
+    std::cout << std::left << std::setw(13) << "Date" << std::right;
+    static constexpr int widths[] = {10, 11, 14, 11};
+    for (std::size_t i = 0; i < engine::primaryRhythms.size(); ++i)
+        std::cout << std::setw(widths[i]) << engine::rhythmName(engine::primaryRhythms[i]);
+    std::cout << std::setw(9) << "Overall" << "  Critical\n";
     const auto cell = [](int width, int percent, bool critical) {
         std::cout << std::right << std::setw(width - 2) << (std::to_string(percent) + "%")
                   << (critical ? " *" : "  ");

@@ -19,9 +19,6 @@ inline constexpr std::array<std::string_view, 12> monthNames{
     "July",    "August",   "September", "October", "November", "December"};
 inline constexpr std::array<std::string_view, 12> monthAbbreviations{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-inline constexpr std::array<std::string_view, 10> rhythmNames{
-    "Physical", "Emotional", "Intellectual", "Intuitive", "Wisdom",
-    "Mastery",  "Passion",   "Aesthetic",    "Awareness", "Spiritual"};
 
 // A text that is no date, or names a day that does not exist.
 class DateConversionError : public std::runtime_error {

@@ -68,10 +68,10 @@ std::vector<DescriptionEntry> describeDay(const DayRecord& record, int& lastStat
     lastVariant = variant;
     entries.push_back(line(std::string(dayDescriptions[key * 3 + variant])));
 
-    entries.push_back(line(stateLine("\n", "Physical", record.physical)));
-    entries.push_back(line(stateLine("", "Emotional", record.emotional)));
-    entries.push_back(line(stateLine("", "Intellectual", record.intellectual)));
-    entries.push_back(line(stateLine("", "Intuitive", record.intuitive)));
+    entries.push_back(line(stateLine("\n", rhythmName(Physical), record.physical)));
+    entries.push_back(line(stateLine("", rhythmName(Emotional), record.emotional)));
+    entries.push_back(line(stateLine("", rhythmName(Intellectual), record.intellectual)));
+    entries.push_back(line(stateLine("", rhythmName(Intuitive), record.intuitive)));
 
     if (record.criticalCount > 0) {
         static constexpr std::array<std::string_view, 4> words{"physical ", "emotional ",

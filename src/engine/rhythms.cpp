@@ -68,7 +68,7 @@ void computeDayRecord(Date birth, Date examined, bool withIChing, DayRecord& rec
         if (rhythm != Intuitive)
             sum += (day.start + day.next) / 2;
     }
-    record.overall = roundHalfUp(((sum * (1.0 / 3)) + 1) * 0.5 * 100);
+    record.overall = overallPercent(sum);
     if (withIChing) {
         record.aesthetic = rhythmDay(d, rhythmTable[Aesthetic].period).percent;
         record.awareness = rhythmDay(d, rhythmTable[Awareness].period).percent;

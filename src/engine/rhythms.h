@@ -47,6 +47,8 @@ inline constexpr std::array<RhythmInfo, rhythmCount> rhythmTable{{
     {"Spiritual", RhythmGroup::IChing, 53, {Spiritual, Spiritual}, 0x008080},
 }};
 
+inline constexpr std::string_view rhythmName(Rhythm rhythm) { return rhythmTable[rhythm].name; }
+
 inline constexpr std::array<Rhythm, 4> primaryRhythms{Physical, Emotional, Intellectual, Intuitive};
 inline constexpr std::array<Rhythm, 3> secondaryRhythms{Wisdom, Mastery, Passion};
 inline constexpr std::array<Rhythm, 3> iChingRhythms{Aesthetic, Awareness, Spiritual};
@@ -80,6 +82,9 @@ struct DayRecord {
 std::int32_t daysLived(Date birth, Date examined);
 
 int roundHalfUp(double x);
+// The overall percent from the sum of the Physical, Emotional and Intellectual day means; every
+// path that computes it goes through here, so they agree to the last bit.
+inline int overallPercent(double meanSum) { return roundHalfUp(((meanSum * (1.0 / 3)) + 1) * 0.5 * 100); }
 
 // One rhythm's wave on a day: the start-of-day and start-of-next-day values and what follows.
 struct RhythmDay {

@@ -55,7 +55,7 @@ int DayRecordCycles::overallOf(const Remainders& remainders) const {
     sum += residue(engine::Physical, remainders[engine::Physical]).mean;
     sum += residue(engine::Emotional, remainders[engine::Emotional]).mean;
     sum += residue(engine::Intellectual, remainders[engine::Intellectual]).mean;
-    return engine::roundHalfUp(((sum * (1.0 / 3)) + 1) * 0.5 * 100);
+    return engine::overallPercent(sum);
 }
 
 DayRecord DayRecordCycles::Walk::record(std::int32_t d, bool withOverall) {

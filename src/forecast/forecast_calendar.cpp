@@ -44,8 +44,7 @@ QString description(const engine::DayRecord& day) {
     QStringList critical;
     for (int slot = 0; slot < rhythmSlots; ++slot) {
         const engine::Rhythm rhythm = slotRhythm(slot);
-        const QString name = QString::fromLatin1(engine::rhythmNames[rhythm].data(),
-                                                 static_cast<qsizetype>(engine::rhythmNames[rhythm].size()));
+        const QString name = platform::toQString(engine::rhythmName(rhythm));
         percents << name + u' ' + QString::number(day.percent(rhythm)) + u'%';
         if (day.critical(rhythm))
             critical << name;

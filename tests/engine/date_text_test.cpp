@@ -1,6 +1,7 @@
 #include "engine/date.h"
 #include "engine/date_text.h"
 #include "engine/decimal.h"
+#include "engine/rhythms.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(NameTables, Entries) {
     EXPECT_EQ(weekdayAbbreviations[3], "Wd");
     EXPECT_EQ(monthNames[1], "February");
     EXPECT_EQ(monthAbbreviations[11], "Dec");
-    EXPECT_EQ(rhythmNames[9], "Spiritual");
+    EXPECT_EQ(rhythmName(Spiritual), "Spiritual");
     EXPECT_EQ(productTitle, " Cyclora v2.40");
 }
 

@@ -32,7 +32,7 @@ protected:
         setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
         start();
     }
-    void setDate(QDate date) { form().setCalculationDate(date); }
+    void setDate(QDate date) { child<QDateEdit>("CDate")->setDate(date); }
     QDate date() { return form().calculationDate(); }
     // As the system delivers it: to the top-level window, at the centre of the widget.
     void wheelOver(QWidget* widget, int delta) {
@@ -164,21 +164,17 @@ TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
 }
 
 TEST_F(NavigationTest, OptionsMenuShowsOnlyChartsAndThePrompt) {
-    // The menu is modal: look at it from inside and close it.
-    QStringList visible;
-    auto* menu = child<QMenu>("PopupMenuCommon");
-    bool shown = false;
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [&] {
-        shown = true;
-        QTimer::singleShot(0, menu, [&] {
-            for (QAction* action : menu->actions())
-                if (action->isVisible() && !action->isSeparator())
-                    visible << action->objectName();
-            menu->close();
-        });
-    });
     QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_TRUE(shown);
+    auto* menu = child<QMenu>("OptionsMenu");
+    ASSERT_TRUE(menu->isVisible());
+    QStringList visible;
+    for (QAction* action : menu->actions())
+        if (action->isVisible() && !action->isSeparator())
+            visible << action->objectName();
     EXPECT_EQ(visible, (QStringList{s("ChartSettings1"), s("Prompt")}));
+    // Just below the toolbar, at the Options button.
+    auto* button = child<QToolButton>("ToolButton8");
+    EXPECT_EQ(menu->geometry().left(), button->mapToGlobal(QPoint(0, 0)).x());
+    menu->close();
     EXPECT_TRUE(child<QAction>("GetDayinfo1")->isVisible());
 }

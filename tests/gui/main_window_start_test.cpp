@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, PickingAGroupSelectsItsFirstPerson) {
     auto* groups = child<QComboBox>("Group1");
     auto* persons = child<QComboBox>("PName");
     groups->setCurrentIndex(2);
-    w.Group1Change();
+    Q_EMIT groups->activated(2);
     EXPECT_EQ(persons->currentText(), s("Carl"));
     EXPECT_EQ(w.birthDate(), *engine::makeDate(1980, 2, 2));
     EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 02 Feb 1980"));
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, APersonWithAnUnreadableDateKeepsThePreviousValues) {
     setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
     app::TMainForm& w = start();
     child<QComboBox>("PName")->setCurrentIndex(1);
-    w.PNameChange();
+    Q_EMIT child<QComboBox>("PName")->activated(1);
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].contains(s("31.02.1999")));
     EXPECT_EQ(w.birthDate(), *engine::makeDate(1970, 3, 7));
@@ -172,9 +172,9 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsAndThePosition) {
     setSetting(s("Main_ShowPrompt"), 0);
     app::TMainForm& w = start();
     child<QComboBox>("Group1")->setCurrentIndex(2);
-    w.Group1Change();
+    Q_EMIT child<QComboBox>("Group1")->activated(2);
     child<QComboBox>("PName")->setCurrentIndex(1);
-    w.PNameChange();
+    Q_EMIT child<QComboBox>("PName")->activated(1);
     w.resize(800, 600);
     w.close();
     EXPECT_TRUE(messages_.texts().isEmpty());

@@ -1,5 +1,6 @@
 #include "app/charts/chart_painter.h"
 
+#include "appearance/rhythm_pen.h"
 #include "engine/date_text.h"
 #include "engine/rhythms.h"
 #include "platform/qt_text.h"
@@ -166,10 +167,10 @@ void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAtt
     const int y0 = g.textHeight / 2 + g.legendY;
     int sum = 0;
     for (Rhythm rhythm : rhythms) {
-        const QString name = text(rhythmNames[rhythm]);
-        p.setPen(windowsColour(attributes[rhythm].colour));
+        const QString name = text(rhythmName(rhythm));
+        p.setPen(appearance::windowsColour(attributes[rhythm].colour));
         textOut(p, g.legendX + sum, g.legendY, name);
-        p.setPen(rhythmPen(attributes[rhythm]));
+        p.setPen(appearance::rhythmPen(attributes[rhythm]));
         sum += fm.horizontalAdvance(name);
         gdiLine(p, g.legendX + sum + 7, y0, g.legendX + sum + 47, y0);
         sum += 60;
@@ -200,23 +201,6 @@ std::span<const engine::Rhythm> pageRhythms(ChartPage page) {
     return iChingRhythms;
 }
 
-QColor windowsColour(int colour) {
-    const auto c = static_cast<std::uint32_t>(colour);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
-}
-
-QPen rhythmPen(const appearance::ChartAttribute& attribute) {
-    static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                              Qt::DashDotLine, Qt::DashDotDotLine};
-    QPen pen(windowsColour(attribute.colour));
-    pen.setWidth(std::clamp(attribute.width, 1, 3));
-    pen.setStyle(attribute.style <= 4 ? styles[attribute.style] : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
-}
-
 void paintChartPage(QPainter& p, ChartPage page, const ChartGeometry& g, const ChartInput& input,
                     const ChartImages& images, const QFont& font) {
     p.save();
@@ -232,7 +216,7 @@ void paintChartPage(QPainter& p, ChartPage page, const ChartGeometry& g, const C
 
     const std::span<const Rhythm> rhythms = pageRhythms(page);
     for (Rhythm rhythm : rhythms) {
-        p.setPen(rhythmPen((*input.attributes)[rhythm]));
+        p.setPen(appearance::rhythmPen((*input.attributes)[rhythm]));
         paintCurve(p, g, startLived, rhythm);
     }
     paintLegend(p, g, *input.attributes, rhythms);

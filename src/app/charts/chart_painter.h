@@ -5,6 +5,7 @@
 #include "appearance/chart_attributes.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
+#include "shared_state/chart_page.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -16,7 +17,7 @@ class QPainter;
 
 namespace cyclora::app {
 
-enum class ChartPage { Primary = 0, Secondary = 1, IChing = 2 };
+using shared::ChartPage;
 
 // The small pictures a page draws: HIGH and LOW, and one to three diamonds.
 struct ChartImages {
@@ -33,9 +34,6 @@ struct ChartInput {
 
 // The rhythms a page draws, in rhythm order.
 std::span<const engine::Rhythm> pageRhythms(ChartPage page);
-
-QColor windowsColour(int colour);
-QPen rhythmPen(const appearance::ChartAttribute& attribute);
 
 void paintChartPage(QPainter& painter, ChartPage page, const ChartGeometry& geometry,
                     const ChartInput& input, const ChartImages& images, const QFont& font);

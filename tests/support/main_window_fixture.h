@@ -2,13 +2,15 @@
 // A main window built around a temporary program folder, a temporary settings file, scripted
 // message boxes, a recording shell and a fixed clock.
 #include "app/main_form.h"
-#include "app/shortcut_handler.h"
+#include "app/commands/shortcut_handler.h"
 #include "platform/clock.h"
+#include "platform/help_viewer.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "temp_folder.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ protected:
     ~MainWindowTest() override;
 
     QString programFolder() const { return folder_.path(); }
-    QString settingsPath() const { return folder_.filePath(QStringLiteral("settings.reg")); }
+    QString settingsPath() const { return folder_.path(QStringLiteral("settings.reg")); }
     // A database file in the program folder, lines joined with CR LF.
     void writeDatabase(const QStringList& lines, const QString& name = QStringLiteral("db.rec"));
     void setSetting(const QString& name, const QVariant& value,
@@ -35,12 +37,14 @@ protected:
         return form_->findChild<T*>(QString::fromUtf8(name));
     }
 
-    QTemporaryDir folder_;
+    cyclora::testing::TempFolder folder_;
     std::unique_ptr<cyclora::platform::SettingsStore> settings_;
     cyclora::platform::ScriptedMessages messages_;
+    cyclora::platform::ScriptedDialogs dialogs_;
     cyclora::platform::RecordingShell shell_;
+    cyclora::platform::RecordingHelpViewer help_;
     cyclora::platform::FixedClock clock_{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    std::unique_ptr<cyclora::app::AppContext> context_;
+    std::unique_ptr<cyclora::shared::AppContext> context_;
     std::unique_ptr<cyclora::app::TMainForm> form_;
     std::unique_ptr<cyclora::app::ShortcutHandler> shortcuts_;
 };

@@ -9,20 +9,24 @@
 namespace cyclora::platform {
 class SettingsStore;
 class MessageService;
+class DialogService;
 class Shell;
+class HelpViewer;
 class Clock;
 } // namespace cyclora::platform
 
-namespace cyclora::app {
+namespace cyclora::shared {
 
 struct AppContext {
     QString programFolder; // without a trailing separator
     platform::SettingsStore& settings;
     platform::MessageService& messages;
+    platform::DialogService& dialogs;
     platform::Shell& shell;
+    platform::HelpViewer& help;
     platform::Clock& clock;
     // Pseudo-random integers >= 0 for the day descriptions; seeded from the clock at start.
     std::function<int()> random = [] { return std::rand(); };
 };
 
-} // namespace cyclora::app
+} // namespace cyclora::shared

@@ -1,4 +1,4 @@
-#include "app/resources/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QIconEngine>
 #include <QImage>
@@ -14,7 +14,7 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initArtworkResources() { Q_INIT_RESOURCE(artwork); }
 
-namespace cyclora::app {
+namespace cyclora::artwork {
 namespace {
 
 void ensureResources() {
@@ -206,4 +206,10 @@ QIcon applicationIcon() {
                                  {}, std::move(sizes)));
 }
 
-}  // namespace cyclora::app
+QList<QIcon> smallWeatherIcons() {
+  QList<QIcon> icons;
+  for (int i = 0; i < SmallWeatherCount; ++i) icons.append(smallWeatherIcon(i));
+  return icons;
+}
+
+}  // namespace cyclora::artwork

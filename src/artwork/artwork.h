@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 
-namespace cyclora::app {
+namespace cyclora::artwork {
 
 // Indexes of the small image list (16 x 16).
 enum SmallWeatherImage : int {
@@ -40,8 +41,17 @@ enum ToolbarImage : int {
 
 inline constexpr int kPageTabCount = 3;  // 0 primary (sun), 1 secondary (moon), 2 I-Ching (yin-yang)
 
+// The icon of a group in the lists: the first two groups have their own.
+inline SmallWeatherImage groupImage(qsizetype groupIndex) {
+  return groupIndex == 0 ? SwHeart : groupIndex == 1 ? SwStar : SwGroup;
+}
+// The icon of a person in the lists, by the record's sex letter.
+inline SmallWeatherImage personImage(bool female) { return female ? SwPersonBlue : SwPersonGreen; }
+
 // All functions return a null icon or pixmap for an index out of range.
 QIcon smallWeatherIcon(int index);  // 0..13
+// The whole small image list, in index order; every window shares it through the main window.
+QList<QIcon> smallWeatherIcons();
 QIcon pageTabIcon(int page);        // 0..2
 // The normal set as QIcon::Normal, the hot set as QIcon::Active (and Selected).
 QIcon toolbarIcon(int index);  // 0..7
@@ -53,4 +63,4 @@ QPixmap diamondsImage(int count, qreal devicePixelRatio);
 // Biorhythm waves; a simplified drawing is used at 16 px and below.
 QIcon applicationIcon();
 
-}  // namespace cyclora::app
+}  // namespace cyclora::artwork

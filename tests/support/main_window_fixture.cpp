@@ -16,9 +16,7 @@ MainWindowTest::~MainWindowTest() {
 }
 
 void MainWindowTest::writeDatabase(const QStringList& lines, const QString& name) {
-    QFile file(folder_.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    folder_.writeLines(name, lines);
 }
 
 void MainWindowTest::setSetting(const QString& name, const QVariant& value, const QString& key) {
@@ -31,10 +29,10 @@ QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) 
 }
 
 app::TMainForm& MainWindowTest::start() {
-    context_ = std::make_unique<app::AppContext>(
-        app::AppContext{programFolder(), *settings_, messages_, shell_, clock_});
+    context_ = std::make_unique<shared::AppContext>(
+        shared::AppContext{programFolder(), *settings_, messages_, dialogs_, shell_, help_, clock_});
     form_ = std::make_unique<app::TMainForm>(*context_);
-    shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_);
+    shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());
     QApplication::instance()->installEventFilter(shortcuts_.get());
     form_->show();
     form_->activateWindow();

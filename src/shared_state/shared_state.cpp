@@ -1,0 +1,1 @@
+#include "shared_state/shared_state.h"
