@@ -1,7 +1,9 @@
 #include "platform/program_folder.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,23 +18,18 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 class ProgramFolderTest : public ::testing::Test {
 protected:
-    QString path(const QString& relative) const { return dir_.filePath(relative); }
+    QString path(const QString& relative) const { return dir_.path(relative); }
     void write(const QString& relative, const QByteArray& bytes) const {
         QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        dir_.writeBytes(relative, bytes);
     }
-    QByteArray read(const QString& relative) const {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray read(const QString& relative) const { return dir_.readBytes(relative); }
     // The shipped files of an install under usr/, the user's data home under home/.
     ProgramFolder installed() const {
         return locateProgramFolder(path(s("usr/bin")), path(s("home")));
     }
 
-    QTemporaryDir dir_;
+    cyclora::testing::TempFolder dir_;
 };
 
 } // namespace
