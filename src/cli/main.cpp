@@ -27,9 +27,9 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-// help, help COMMAND
+// help, help COMMAND (also --help COMMAND)
 int runHelp(const std::vector<std::string>& args) {
-    if (args.empty()) {
+    if (args.empty() || (args.size() == 1 && asksForHelp(args.front()))) {
         std::cout << generalHelp();
         return 0;
     }
@@ -56,13 +56,13 @@ int main(int argc, char** argv) {
     for (qsizetype i = 2; i < arguments.size(); ++i)
         args.push_back(arguments[i].toStdString());
 
-    if (asksForHelp(word) || word == "--version") {
+    if (word == "--version") {
         if (!args.empty())
             return usageError(word + " takes nothing after it");
-        std::cout << (word == "--version" ? versionLine() + "\n" : generalHelp());
+        std::cout << versionLine() << "\n";
         return 0;
     }
-    if (word == "help")
+    if (word == "help" || asksForHelp(word))
         return runHelp(args);
     const CommandSpec* command = findCommand(word);
     if (!command)

@@ -35,6 +35,7 @@ TEST(CliHelp, EveryWayToAskForACommandsHelpListsEachOptionWithItsMeaning) {
     for (const CommandOptions& c : everyOption) {
         const QString command = s(c.command);
         for (const QStringList& call : {QStringList{s("help"), command}, QStringList{command, s("--help")},
+                                        QStringList{s("--help"), command},
                                         QStringList{command, s("-h")},
                                         QStringList{command, s("--bogus"), s("--help")}}) {
             SCOPED_TRACE(call.join(u' ').toStdString());
@@ -54,7 +55,8 @@ TEST(CliHelp, EveryWayToAskForACommandsHelpListsEachOptionWithItsMeaning) {
 }
 
 TEST(CliHelp, GeneralHelpNamesEveryCommand) {
-    for (const QStringList& call : {QStringList{s("--help")}, QStringList{s("-h")}, QStringList{s("help")}}) {
+    for (const QStringList& call : {QStringList{s("--help")}, QStringList{s("-h")}, QStringList{s("help")},
+                                    QStringList{s("help"), s("--help")}}) {
         const CliResult r = runCli(call);
         EXPECT_EQ(r.exitCode, 0);
         for (const CommandOptions& c : everyOption)
