@@ -25,6 +25,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -35,6 +37,10 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+
+namespace cyclora::dayinfo {
+class TDayInfo;
+}
 
 namespace cyclora::app {
 
@@ -76,6 +82,7 @@ public:
     bool showPromptChecked() const;
     bool showDetailsChecked() const;
     ChartSurface* chartSurface(ChartPage page) const;
+    dayinfo::TDayInfo& dayInfo() const { return *dayInfo_; }
     // The command of that name (the objectName of its control), or null.
     QAction* command(const char* name) const;
 
@@ -131,6 +138,11 @@ private:
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
 
+    // The day info window (open_day_info.cpp).
+    void ToolButton4Click();
+    void GetDayinfo1Click();
+    void openDayInfo(int dayOffset);
+
     AppContext& context_;
     shared::StateNotifier notifier_;
     namesdb::NamesDatabase database_;
@@ -157,6 +169,7 @@ private:
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    std::unique_ptr<dayinfo::TDayInfo> dayInfo_;
 };
 
 } // namespace cyclora::app
