@@ -29,12 +29,13 @@ void writeDescription(QTextDocument& document,
     bool first = true;
     const auto paragraph = [&](const QTextBlockFormat& block, const QTextCharFormat& chars,
                                const QString& text) {
-        if (first)
+        if (first) {
             cursor.setBlockFormat(block);
-        else
+            cursor.setBlockCharFormat(chars);
+        } else {
             cursor.insertBlock(block, chars);
+        }
         first = false;
-        cursor.setCharFormat(chars);
         // A line break inside the text starts a new paragraph of the same kind.
         cursor.insertText(text, chars);
     };

@@ -193,6 +193,18 @@ TEST_F(DayInfoTest, CriticalMarksArePaintedOnlyWhereTheyBelong) {
     EXPECT_EQ(redPixels(paintedTable()), 0);
 }
 
+TEST_F(DayInfoTest, AltDOpensTheCalculationDateAgain) {
+    setDate(QDate(2026, 6, 15));
+    clickChart(0);
+    ASSERT_TRUE(becomesActive(dayInfo()));
+    ASSERT_EQ(dayInfo().dayOffset(), 0);
+    activate(form());
+    QTest::keyClick(form().windowHandle(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(becomesActive(dayInfo()));
+    EXPECT_EQ(dayInfo().dayOffset(), 16);
+    EXPECT_EQ(shownDate(), QDate(2026, 6, 15));
+}
+
 TEST_F(DayInfoTest, ChartClicksOpenTheDayUnderThePointer) {
     setDate(QDate(2026, 6, 15));
     QWidget* chart = form().chartSurface(app::ChartPage::Primary);
