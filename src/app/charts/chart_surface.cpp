@@ -31,8 +31,12 @@ bool ChartSurface::event(QEvent* event) {
     const int x = help->pos().x();
     const ChartInput input = input_();
     if (geometry_.columnWidth > 0 && x >= geometry_.chartLeft && x < geometry_.chartRight) {
-        const engine::Date day = input.calculationDate - calculationColumn + geometry_.columnAt(x);
-        QToolTip::showText(help->globalPos(), dayToolTip(page_, day, input.birthDate), this);
+        const int column = geometry_.columnAt(x);
+        const engine::Date day = input.calculationDate - calculationColumn + column;
+        // The tip goes when the pointer leaves the column, so the next column gets its own.
+        const QRect columnArea(geometry_.columnLeft(column), 0, geometry_.columnWidth, height());
+        QToolTip::showText(help->globalPos(), dayToolTip(page_, day, input.birthDate), this,
+                           columnArea);
     } else {
         QToolTip::hideText();
         event->ignore();
