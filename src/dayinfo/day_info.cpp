@@ -1,6 +1,7 @@
 #include "dayinfo/day_info.h"
 
 #include "artwork/artwork.h"
+#include "dayinfo/day_table_painter.h"
 #include "dayinfo/description_text.h"
 #include "engine/interpretation.h"
 #include "platform/qt_dates.h"

@@ -7,7 +7,6 @@
 // or calculation date) or when the user comes back to the window, never on a mere repaint, so the
 // text stays put while other windows pass over it.
 #include "dayinfo/day_info_mode.h"
-#include "dayinfo/day_table_painter.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
 
@@ -18,6 +17,7 @@
 class QAction;
 class QActionGroup;
 class QLabel;
+class QPainter;
 class QTextEdit;
 class QToolButton;
 
