@@ -122,8 +122,8 @@ QToolButton* TDayInfo::addButton(QAction* action, int x) {
 }
 
 void TDayInfo::buildControls() {
-    const QPixmap landscape = artwork::landscapeImage(QSize(2 * tableWidth, tableHeight),
-                                                      devicePixelRatioF());
+    const QPixmap landscape =
+        artwork::landscapeImage(QSize(2 * tableWidth, tableHeight), devicePixelRatioF());
     const qreal dpr = landscape.devicePixelRatio();
     const int half = landscape.width() / 2;
     tableBackground_ = landscape.copy(0, 0, half, landscape.height());
@@ -131,13 +131,15 @@ void TDayInfo::buildControls() {
     QPixmap right = landscape.copy(half, 0, landscape.width() - half, landscape.height());
     right.setDevicePixelRatio(dpr);
 
-    auto* table = new TablePaintBox(*this, [this] { nextViewClick(); }, this);
+    // A click on the table, or on the picture beside it, moves on to the next view.
+    const auto nextViewOnClick = [this] { nextViewClick(); };
+    auto* table = new TablePaintBox(*this, nextViewOnClick, this);
     table->setObjectName(s("Image4"));
     table->setAccessibleName(s("Day table"));
     table->setGeometry(0, 0, tableWidth, tableHeight);
     image4_ = table;
 
-    image2_ = new ClickablePicture([this] { nextViewClick(); }, this);
+    image2_ = new ClickablePicture(nextViewOnClick, this);
     image2_->setObjectName(s("Image2"));
     image2_->setAccessibleName(s("Landscape picture"));
     image2_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
@@ -178,7 +180,8 @@ void TDayInfo::buildControls() {
     };
     int x = 32;
     for (const ViewRow& row : views) {
-        QAction* action = addCommand(row.name, row.text, row.hint, artwork::pageTabIcon(row.view - 1));
+        QAction* action =
+            addCommand(row.name, row.text, row.hint, artwork::pageTabIcon(row.view - 1));
         action->setCheckable(true);
         action->setData(row.view);
         viewGroup_->addAction(action);
@@ -189,10 +192,11 @@ void TDayInfo::buildControls() {
     }
     viewGroup_->actions().constFirst()->setChecked(true);
 
-    QAction* previous = addCommand("PreviousBtn", "Previous day", "Previous day (Left)",
-                                   artwork::stepIcon(false));
+    QAction* previous =
+        addCommand("PreviousBtn", "Previous day", "Previous day (Left)", artwork::stepIcon(false));
     QAction* next = addCommand("NextBtn", "Next day", "Next day (Right)", artwork::stepIcon(true));
-    QAction* help = addCommand("HelpBtn", "Help", "Help (F1)", artwork::toolbarIcon(artwork::TbHelp));
+    QAction* help =
+        addCommand("HelpBtn", "Help", "Help (F1)", artwork::toolbarIcon(artwork::TbHelp));
     QAction* exit = addCommand("ExitBtn", "Close Day Info", "Close Day Info (ESC)",
                                artwork::toolbarIcon(artwork::TbClose));
     addButton(previous, 463);
@@ -275,8 +279,8 @@ void TDayInfo::showDay() {
 }
 
 void TDayInfo::describe() {
-    const auto entries = engine::describeDay(dayRecord_, lastStateKey_, lastVariant_,
-                                             state_.context().random);
+    const auto entries =
+        engine::describeDay(dayRecord_, lastStateKey_, lastVariant_, state_.context().random);
     writeDescription(*memo_->document(), entries, memoTextSize);
     memo_->moveCursor(QTextCursor::Start);
     memo_->verticalScrollBar()->setValue(0);

@@ -10,9 +10,9 @@
 #include "engine/date.h"
 #include "engine/rhythms.h"
 
-#include <QWidget>
 #include <QFont>
 #include <QPixmap>
+#include <QWidget>
 
 class QAction;
 class QActionGroup;

@@ -28,7 +28,9 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 // TextHeight("By") x 1.5, cut toward zero.
 int lineHeight(const QPainter& p) { return static_cast<int>(p.fontMetrics().height() * 1.5); }
-int width(const QPainter& p, const QString& text) { return p.fontMetrics().horizontalAdvance(text); }
+int width(const QPainter& p, const QString& text) {
+    return p.fontMetrics().horizontalAdvance(text);
+}
 
 void centred(QPainter& p, int a, int b, int y, const QString& text) {
     textOut(p, a + (b - a - width(p, text)) / 2, y, text);

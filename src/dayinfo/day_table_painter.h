@@ -23,7 +23,7 @@ struct DayTableInput {
     engine::Date birthDate = 0;
     QString personName;
     const appearance::ChartAttributes* attributes = nullptr; // the rhythms' chart colours
-    const QList<QIcon>* smallWeather = nullptr;              // indexed by artwork::SmallWeatherImage
+    const QList<QIcon>* smallWeather = nullptr; // indexed by artwork::SmallWeatherImage
     QFont regularFont;
     QFont boldFont;
     QPixmap background; // stretched over the whole table

@@ -8,8 +8,8 @@
 
 namespace cyclora::dayinfo {
 
-void writeDescription(QTextDocument& document,
-                      const std::vector<engine::DescriptionEntry>& entries, int pointSize) {
+void writeDescription(QTextDocument& document, const std::vector<engine::DescriptionEntry>& entries,
+                      int pointSize) {
     document.clear();
     QFont base = document.defaultFont();
     base.setPointSize(pointSize);

@@ -10,7 +10,7 @@ class QTextDocument;
 namespace cyclora::dayinfo {
 
 // Replaces the document's text; pointSize is the panel's default text size.
-void writeDescription(QTextDocument& document,
-                      const std::vector<engine::DescriptionEntry>& entries, int pointSize);
+void writeDescription(QTextDocument& document, const std::vector<engine::DescriptionEntry>& entries,
+                      int pointSize);
 
 } // namespace cyclora::dayinfo

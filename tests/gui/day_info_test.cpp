@@ -49,9 +49,7 @@ protected:
 
     TDayInfo& dayInfo() { return form().dayInfo(); }
     QAction* command(const char* name) { return form().command(name); }
-    QAction* dayInfoAction(const char* name) {
-        return dayInfo().findChild<QAction*>(s(name));
-    }
+    QAction* dayInfoAction(const char* name) { return dayInfo().findChild<QAction*>(s(name)); }
     QTextEdit* memo() { return dayInfo().findChild<QTextEdit*>(s("Memo")); }
     QWidget* dayInfoChild(const char* name) { return dayInfo().findChild<QWidget*>(s(name)); }
     void setDate(QDate date) { child<QDateEdit>("CDate")->setDate(date); }
@@ -212,8 +210,9 @@ TEST_F(DayInfoTest, ChartClicksOpenTheDayUnderThePointer) {
         int x;
         QDate shown;
     };
-    for (const Case& c : {Case{0, QDate(2026, 5, 30)}, Case{chart->width() - 1, QDate(2026, 6, 30)},
-                          Case{-50, QDate(2026, 5, 30)}, Case{chart->width() + 80, QDate(2026, 6, 30)}}) {
+    for (const Case& c :
+         {Case{0, QDate(2026, 5, 30)}, Case{chart->width() - 1, QDate(2026, 6, 30)},
+          Case{-50, QDate(2026, 5, 30)}, Case{chart->width() + 80, QDate(2026, 6, 30)}}) {
         dayInfo().hide();
         activate(form());
         clickChart(c.x);
@@ -419,6 +418,7 @@ TEST_F(DayInfoTest, Screenshots) {
     for (const char* view : {"PrimaryBtn", "SecondaryBtn", "IchingBtn"}) {
         dayInfoAction(view)->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(dayInfo().grab().save(QDir(folder).filePath(s("day-info-%1.png").arg(s(view)))));
+        EXPECT_TRUE(
+            dayInfo().grab().save(QDir(folder).filePath(s("day-info-%1.png").arg(s(view)))));
     }
 }

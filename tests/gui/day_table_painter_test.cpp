@@ -68,9 +68,15 @@ TEST(DescriptionText, TitlesCentredAndBoldLinesIndented) {
         bool title;
     };
     const Paragraph expected[] = {
-        {"+ + + +", true},  {"", false}, {"The day is great.", false}, {"", false},
-        {"Physical state: Positive ", false}, {"Emotional state: Positive ", false},
-        {"Physical maximum", true}, {"", false}, {"Strong. ", false},
+        {"+ + + +", true},
+        {"", false},
+        {"The day is great.", false},
+        {"", false},
+        {"Physical state: Positive ", false},
+        {"Emotional state: Positive ", false},
+        {"Physical maximum", true},
+        {"", false},
+        {"Strong. ", false},
     };
     ASSERT_EQ(document.blockCount(), static_cast<int>(std::size(expected)));
     QTextBlock block = document.begin();
