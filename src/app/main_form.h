@@ -11,7 +11,8 @@
 // The other windows see this one only as shared::SharedState. Every command is one QAction
 // (commands.cpp), run by its buttons, its menu entries and the key table alike. The parts live in
 // their own files: layout (main_form_layout.cpp), person selection (person_selection.cpp), date
-// navigation (date_navigation.cpp), the charts (charts/), and the keys (commands/).
+// navigation (date_navigation.cpp), the charts (charts/), the keys (commands/), and the opening
+// of the day info window (open_day_info.cpp).
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
 #include "app/commands/shortcut_handler.h"
