@@ -36,6 +36,10 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
+namespace cyclora::forecast::ui {
+class TFindDays;
+}
+
 namespace cyclora::app {
 
 using shared::AppContext;
@@ -127,6 +131,7 @@ private:
     // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
+    void ToolButton6Click(); // open_forecast.cpp
     void ToolButton8Click();
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
@@ -157,6 +162,7 @@ private:
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    forecast::ui::TFindDays* findDays_ = nullptr; // made on first use, a child of this window
 };
 
 } // namespace cyclora::app
