@@ -3,6 +3,7 @@
 
 #include "forecast/options_storage.h"
 #include "forecast/ui/find_days.h"
+#include "forecast/ui/tab_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 using namespace cyclora;
 using forecast::ui::TFindDays;
 
@@ -31,7 +35,9 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 class ForecastWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F")});
+        writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
+                       s("Ada Lovelace|10.12.1815|F")});
+        setSetting(s("Main_ShowDetails"), 0);
         setSetting(s("Main_ShowPrompt"), 0);
         setSetting(s("Person_Index"), 0);
         setSetting(s("Person_Group"), 0);
@@ -43,25 +49,47 @@ protected:
         auto window = std::make_unique<TFindDays>(form());
         window->setBeep([this] { ++beeps_; });
         window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        activate(*window);
         return window;
     }
 
-    // The window as the program opens it: modal, from the Forecast command; `act` runs inside.
-    template <typename Act> void throughCommand(const char* command, Act act) {
-        bool ran = false;
-        QTimer::singleShot(0, &form(), [&] {
-            auto* window = form().findChild<TFindDays*>(s("FindDays"));
-            if (!window)
+    // The offscreen platform activates a new window only when asked.
+    static void activate(QWidget& window) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+    }
+
+    // The window as the program opens it: modal, by `open`; `act` runs inside once it is shown,
+    // then the window is closed.
+    template <typename Open, typename Act> void inWindow(Open open, Act act) {
+        struct Attempt {
+            int left = 200;
+            bool ran = false;
+            std::function<void()> next;
+        };
+        auto attempt = std::make_shared<Attempt>();
+        attempt->next = [this, weak = std::weak_ptr<Attempt>(attempt), act] {
+            const auto state = weak.lock();
+            if (!state)
                 return;
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            auto* window = form().findChild<TFindDays*>(s("FindDays"));
+            if (!window || !window->isVisible()) {
+                if (--state->left > 0)
+                    QTimer::singleShot(10, &form(), state->next);
+                return;
+            }
+            activate(*window);
             act(*window);
-            ran = true;
-            window->close();
-        });
-        form().command(command)->trigger();
-        EXPECT_TRUE(ran);
+            state->ran = true;
+            if (window->isVisible())
+                window->close();
+        };
+        QTimer::singleShot(0, &form(), attempt->next);
+        open();
+        EXPECT_TRUE(attempt->ran);
+    }
+    template <typename Act> void throughCommand(const char* command, Act act) {
+        inWindow([&] { form().command(command)->trigger(); }, act);
     }
 
     void setForecastSetting(const char* name, const QVariant& value) {
@@ -145,6 +173,15 @@ TEST_F(ForecastWindowTest, FirstStartShowsTheDefaultsOnTheSunnyTab) {
         EXPECT_EQ(tabs->tabText(i), tabTexts[i]);
         EXPECT_FALSE(tabs->tabIcon(i).isNull());
     }
+    // The tabs stand in two rows, all of them whole, and a click shows the page.
+    auto* rows = in<forecast::ui::TabRows>(*window, "ShowDaysTabs");
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_TRUE(rows->rect().contains(rows->tabRect(i))) << i;
+    EXPECT_GT(rows->tabRect(3).top(), rows->tabRect(0).top());
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(3).center());
+    EXPECT_EQ(window->shownKind(), forecast::ForecastKind::Stresses);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, rows->tabRect(0).center());
+    EXPECT_EQ(window->shownKind(), forecast::ForecastKind::Sunny);
 
     // Every control can be named by a screen reader.
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -312,7 +349,7 @@ TEST_F(ForecastWindowTest, StoredOptionsAreShownAndDefaultsReplaceABrokenStore) 
 TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
     start();
     throughCommand("ToolButton6", [&](TFindDays& window) {
-        EXPECT_EQ(QApplication::focusWidget(), in<QPushButton>(window, "GoBtn"));
+        EXPECT_EQ(QApplication::focusWidget(), in<QPushButton>(window, "GoBtn")) << QApplication::focusWidget()->objectName().toStdString() << QApplication::focusWidget()->metaObject()->className() << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none") << " winfocus " << (window.focusWidget() ? window.focusWidget()->objectName().toStdString() : "none");
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         in<QLineEdit>(window, "DaysAmnt")->setText(s("250"));
         click(window, "GoBtn");
@@ -321,7 +358,7 @@ TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
     });
     EXPECT_EQ(shell_.opened, QStringList{reportPath()});
     const QByteArray page = report();
-    EXPECT_TRUE(page.contains("Anna Berg, 07 Mar 1970"));
+    EXPECT_TRUE(page.contains("Anna Berg, 07 Mar 1970")) << page.mid(600, 400).toStdString();
     EXPECT_TRUE(page.contains("Show all critical days</p>"));
     EXPECT_TRUE(page.contains("From 12 Dec 2026 to "));
     EXPECT_EQ(page.count("<td width=\"109\""), 100);
@@ -337,31 +374,24 @@ TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
     const auto press = [](QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     };
-    bool ran = false;
-    QTimer::singleShot(0, &form(), [&] {
-        auto* window = form().findChild<TFindDays*>(s("FindDays"));
-        if (!window)
-            return;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        click(*window, "Cemcheck");
-        in<QLineEdit>(*window, "DaysAmnt")->setText(s("2"));
-        in<QTabWidget>(*window, "ShowDays")->setCurrentIndex(2);
-        press(*window, Qt::Key_C, Qt::NoModifier);
-        press(*window, Qt::Key_G, Qt::NoModifier);
-        EXPECT_TRUE(ticked(*window, "Cemcheck"));
+    inWindow([&] { QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier); },
+             [&](TFindDays& window) {
+        click(window, "Cemcheck");
+        in<QLineEdit>(window, "DaysAmnt")->setText(s("2"));
+        in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
+        press(window, Qt::Key_C, Qt::NoModifier);
+        press(window, Qt::Key_G, Qt::NoModifier);
+        EXPECT_TRUE(ticked(window, "Cemcheck"));
         EXPECT_TRUE(shell_.opened.isEmpty());
-        press(*window, Qt::Key_G, Qt::AltModifier);
+        press(window, Qt::Key_G, Qt::AltModifier);
         EXPECT_EQ(shell_.opened.size(), 1);
         EXPECT_TRUE(report().contains("Show days when Emotional abilities are unstable</p>"));
-        press(*window, Qt::Key_C, Qt::AltModifier);
-        EXPECT_FALSE(ticked(*window, "Cemcheck"));
-        EXPECT_EQ(in<QLineEdit>(*window, "DaysAmnt")->text(), s("20"));
-        ran = true;
-        press(*window, Qt::Key_Escape, Qt::NoModifier);
-        EXPECT_FALSE(window->isVisible());
+        press(window, Qt::Key_C, Qt::AltModifier);
+        EXPECT_FALSE(ticked(window, "Cemcheck"));
+        EXPECT_EQ(in<QLineEdit>(window, "DaysAmnt")->text(), s("20"));
+        press(window, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_FALSE(window.isVisible());
     });
-    QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(ran);
     EXPECT_TRUE(messages_.shown().isEmpty()); // Esc in the forecast window asks nothing
 }
 
@@ -385,13 +415,15 @@ TEST_F(ForecastWindowTest, GoThatFindsNothingSaysSo) {
 
 TEST_F(ForecastWindowTest, SearchesStopAtTheCalendarsEnd) {
     start();
-    setCalculationDate(QDate(9999, 12, 27));
+    setCalculationDate(QDate(9999, 12, 1));
     throughCommand("ToolButton6", [&](TFindDays& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
+        in<QLineEdit>(window, "DaysAmnt")->setText(s("100"));
         click(window, "GoBtn");
     });
     const QByteArray page = report();
-    EXPECT_TRUE(page.contains("From 27 Dec 9999 to 31 Dec 9999")) << page.toStdString();
+    EXPECT_TRUE(page.contains("From 01 Dec 9999 to 31 Dec 9999")) << page.mid(1200, 900).toStdString();
+    EXPECT_TRUE(page.contains("Dec 9999</font></td>"));
     EXPECT_FALSE(page.contains("height=\"22\"></font>")); // no row without a date
 }
 

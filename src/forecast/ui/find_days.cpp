@@ -2,6 +2,7 @@
 
 #include "forecast/calendar_export.h"
 #include "forecast/options_storage.h"
+#include "platform/clock.h"
 #include "platform/dialog_service.h"
 #include "platform/qt_dates.h"
 #include "shared_state/shared_state.h"

@@ -1,5 +1,6 @@
 // The forecast window's controls: a fixed 302 x 349 client area, placed by hand.
 #include "forecast/ui/find_days.h"
+#include "forecast/ui/tab_rows.h"
 
 #include "artwork/artwork.h"
 #include "platform/ui/input_habits.h"
@@ -53,9 +54,9 @@ void TFindDays::buildLayout() {
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
 
-    showDays_ = place(new QTabWidget(this), "ShowDays", 4, 4, 294, 262);
+    showDays_ = new QTabWidget(this);
+    showDays_->setObjectName(l1("ShowDays"));
     showDays_->setAccessibleName(l1("Forecast kind"));
-    showDays_->setUsesScrollButtons(false);
     platform::ignoreWheelUnlessFocused(*showDays_);
     const QList<QIcon>& icons = state_.smallWeather();
     const auto icon = [&icons](int index) { return index < icons.size() ? icons[index] : QIcon(); };
@@ -73,8 +74,16 @@ void TFindDays::buildLayout() {
     for (const auto& page : pages) {
         page.page->setObjectName(l1(page.name));
         page.page->setAccessibleName(l1(page.caption));
-        showDays_->addTab(page.page, icon(page.icon), l1(page.caption));
+        const int index = showDays_->addTab(page.page, icon(page.icon), l1(page.caption));
+        showDays_->setTabToolTip(index, l1(page.caption));
     }
+    // The four captions do not fit in one row of this width: two rows of two.
+    auto* rows = new TabRows(*showDays_, 2, this);
+    rows->setObjectName(l1("ShowDaysTabs"));
+    rows->setAccessibleName(l1("Forecast kind"));
+    rows->setGeometry(4, 4, 294, 0);
+    rows->resize(294, rows->sizeHint().height());
+    showDays_->setGeometry(4, rows->geometry().bottom() + 1, 294, 266 - rows->geometry().bottom() - 1);
     buildBottom();
 }
 
@@ -104,28 +113,28 @@ QWidget* TFindDays::buildThresholdPage(ForecastKind kind) {
     const QString p = prefix(kind);
     const bool sunny = kind == ForecastKind::Sunny;
     controls.showAll = place(new QCheckBox(sunny ? l1("Show all sunny days") : l1("Show all rainy days"), page),
-                             sunny ? "Showallsunny" : "Showallrainy", 8, 10, 150, 20);
+                             sunny ? "Showallsunny" : "Showallrainy", 8, 10, 140, 20);
     controls.overallList = thresholdList(kind, p + l1("day"), l1("Overall state"), page);
-    controls.overallList->setGeometry(160, 8, 118, 22);
+    controls.overallList->setGeometry(150, 8, 130, 22);
 
-    controls.box = place(new QGroupBox(groupCaption, page), nullptr, 8, 40, 272, 180);
+    controls.box = place(new QGroupBox(groupCaption, page), nullptr, 8, 36, 272, 168);
     controls.box->setObjectName(p + l1("Box"));
     for (int slot = 0; slot < rhythmSlots; ++slot) {
         const QString rhythm = l1(rhythmNames[slot]);
         const QString suffix = l1(slotSuffixes[slot]);
         auto* check = new QCheckBox(rhythm + l1(" rhythm"), controls.box);
         check->setObjectName(p + suffix + l1("check"));
-        check->setGeometry(10, 24 + 28 * slot, 138, 20);
+        check->setGeometry(10, 22 + 27 * slot, 124, 20);
         controls.boxes[static_cast<std::size_t>(slot)] = check;
         QComboBox* list = thresholdList(kind, p + suffix + l1("day"), rhythm + l1(" rhythm threshold"),
                                         controls.box);
-        list->setGeometry(150, 23 + 28 * slot, 112, 22);
+        list->setGeometry(134, 21 + 27 * slot, 130, 22);
         controls.lists[static_cast<std::size_t>(slot)] = list;
     }
-    label(l1("Search mode:"), controls.box, 10, 147, 80);
-    controls.orButton = place(new QRadioButton(l1("OR"), controls.box), nullptr, 96, 145, 50, 20);
+    label(l1("Search mode:"), controls.box, 10, 138, 80);
+    controls.orButton = place(new QRadioButton(l1("OR"), controls.box), nullptr, 96, 136, 50, 20);
     controls.orButton->setObjectName(p + l1("_OR"));
-    controls.andButton = place(new QRadioButton(l1("AND"), controls.box), nullptr, 150, 145, 60, 20);
+    controls.andButton = place(new QRadioButton(l1("AND"), controls.box), nullptr, 150, 136, 60, 20);
     controls.andButton->setObjectName(p + l1("_AND"));
     return page;
 }
@@ -135,16 +144,16 @@ QWidget* TFindDays::buildCriticalPage() {
     TabControls& controls = tab(ForecastKind::Critical);
     controls.showAll = place(new QCheckBox(l1("Show all critical days"), page), "Showallcritical",
                              8, 10, 200, 20);
-    controls.box = place(new QGroupBox(groupCaption, page), "CBox", 8, 40, 272, 180);
+    controls.box = place(new QGroupBox(groupCaption, page), "CBox", 8, 36, 272, 168);
     for (int slot = 0; slot < rhythmSlots; ++slot) {
         auto* check = new QCheckBox(l1(rhythmNames[slot]) + l1(" rhythm is unstable"), controls.box);
         check->setObjectName(l1("C") + l1(slotSuffixes[slot]) + l1("check"));
-        check->setGeometry(10, 24 + 28 * slot, 250, 20);
+        check->setGeometry(10, 22 + 27 * slot, 250, 20);
         controls.boxes[static_cast<std::size_t>(slot)] = check;
     }
-    label(l1("Search mode:"), controls.box, 10, 147, 80);
-    controls.orButton = place(new QRadioButton(l1("OR"), controls.box), "C_OR", 96, 145, 50, 20);
-    controls.andButton = place(new QRadioButton(l1("AND"), controls.box), "C_AND", 150, 145, 60, 20);
+    label(l1("Search mode:"), controls.box, 10, 138, 80);
+    controls.orButton = place(new QRadioButton(l1("OR"), controls.box), "C_OR", 96, 136, 50, 20);
+    controls.andButton = place(new QRadioButton(l1("AND"), controls.box), "C_AND", 150, 136, 60, 20);
     return page;
 }
 
