@@ -18,7 +18,12 @@ QDate numeric(const QString& text) { return QDate::fromString(text, s("dd.MM.yyy
 
 const QDate lastDay(9999, 12, 31);
 
+// Born 2,300,000 days (a multiple of the physical period) before 31.12.9999, which is therefore
+// a critical day; the days before it in that week are not.
+const char* const criticalAtTheEnd = "24.10.3702";
+
 struct EndCase {
+    const char* birth;
     const char* from;
     QStringList query;
     int count;
@@ -42,15 +47,19 @@ protected:
 
 TEST_F(CliCalendarEnd, FoundDaysAndTheEndAreDatesUpToTheLastDay) {
     const EndCase cases[] = {
-        {"27.12.9999", {s("--kind"), s("critical"), s("--all")}, 3},
-        {"27.12.9999", {s("--kind"), s("sunny"), s("--overall"), s("25")}, 100},
-        {"31.12.9999", {s("--kind"), s("rainy"), s("--overall"), s("75")}, 5},
-        {"01.06.9950", {s("--kind"), s("critical"), s("--all")}, 100},
-        {"01.01.9900", {s("--kind"), s("stresses")}, 100},
-        {"01.01.9900", {s("--kind"), s("critical"), s("--use"), s("physical,emotional"), s("--mode"), s("and")}, 100},
+        {criticalAtTheEnd, "27.12.9999", {s("--kind"), s("critical"), s("--all")}, 3},
+        {criticalAtTheEnd, "27.12.9999", {s("--kind"), s("critical"), s("--all")}, 1},
+        {"01.01.1980", "27.12.9999", {s("--kind"), s("sunny"), s("--overall"), s("25")}, 100},
+        {"01.01.1980", "27.12.9999", {s("--kind"), s("sunny"), s("--overall"), s("25")}, 5},
+        {"01.01.1980", "31.12.9999", {s("--kind"), s("rainy"), s("--overall"), s("75")}, 5},
+        {"01.01.1980", "01.06.9950", {s("--kind"), s("critical"), s("--all")}, 100},
+        {"01.01.1980", "01.01.9900", {s("--kind"), s("stresses")}, 100},
+        {"01.01.1980", "01.01.9900",
+         {s("--kind"), s("critical"), s("--use"), s("physical,emotional"), s("--mode"), s("and")}, 100},
     };
     for (const EndCase& c : cases) {
-        const CliResult r = run(c.from, c.query, {s("--count"), QString::number(c.count), s("--json")});
+        const CliResult r =
+            run(c.from, c.query, {s("--count"), QString::number(c.count), s("--json")}, c.birth);
         ASSERT_EQ(r.exitCode, 0) << c.from << r.err.toStdString();
         const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
         const QJsonArray found = o[s("found")].toArray();
@@ -74,14 +83,14 @@ TEST_F(CliCalendarEnd, TableReportAndCalendarShowTheLastDay) {
     const QString out = dir.filePath(s("forecast.htm"));
     const QString ics = dir.filePath(s("days.ics"));
 
-    const CliResult table = run("27.12.9999", {s("--kind"), s("critical"), s("--all")}, {s("--count"), s("3")});
+    const CliResult table = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},
+                                {s("--count"), s("3")}, criticalAtTheEnd);
     ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
-    EXPECT_TRUE(table.out.contains(s("From 27 Dec 9999 to 31 Dec 9999, "))) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains(s("From 27 Dec 9999 to 31 Dec 9999, 1 days found"))) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains(s("\n31 Dec 9999 "))) << table.out.toStdString();
 
-    // Born 2,300,000 days (a multiple of the physical period) before the last day, which is
-    // therefore a critical day and the last event of the calendar.
     const CliResult report = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},
-                                 {s("--out"), out, s("--ics"), ics}, "24.10.3702");
+                                 {s("--out"), out, s("--ics"), ics}, criticalAtTheEnd);
     ASSERT_EQ(report.exitCode, 0) << report.err.toStdString();
     QFile page(out);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 // The forecast window: its boxes, its count box, its stored options, and Go.
 #include "main_window_fixture.h"
 
+#include "app/help/help_topics.h"
 #include "forecast/options_storage.h"
 #include "forecast/ui/find_days.h"
 #include "forecast/ui/tab_rows.h"
@@ -368,9 +369,12 @@ TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
 }
 
 TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
+    QFile help(QDir(programFolder()).filePath(app::helpFileName));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
     start();
     // Alt+C in the main window opens the window too; inside, Alt+C sets the defaults, Alt+G runs
-    // the search, and C or G alone do nothing.
+    // the search, C or G alone do nothing, F1 opens the forecast topic and Esc closes.
     const auto press = [](QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     };
@@ -389,6 +393,9 @@ TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
         press(window, Qt::Key_C, Qt::AltModifier);
         EXPECT_FALSE(ticked(window, "Cemcheck"));
         EXPECT_EQ(in<QLineEdit>(window, "DaysAmnt")->text(), s("20"));
+        press(window, Qt::Key_F1, Qt::NoModifier);
+        ASSERT_EQ(help_.shown.size(), 1);
+        EXPECT_TRUE(help_.shown[0].contains(app::helpTopicPage(6))) << help_.shown[0].toStdString();
         press(window, Qt::Key_Escape, Qt::NoModifier);
         EXPECT_FALSE(window.isVisible());
     });

@@ -47,6 +47,10 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w) {
     return place(new QLabel(text, parent), nullptr, x, y, w, 17);
 }
 
+QIcon iconAt(const QList<QIcon>& icons, int index) {
+    return index < icons.size() ? icons[index] : QIcon();
+}
+
 } // namespace
 
 void TFindDays::buildLayout() {
@@ -58,8 +62,6 @@ void TFindDays::buildLayout() {
     showDays_->setObjectName(l1("ShowDays"));
     showDays_->setAccessibleName(l1("Forecast kind"));
     platform::ignoreWheelUnlessFocused(*showDays_);
-    const QList<QIcon>& icons = state_.smallWeather();
-    const auto icon = [&icons](int index) { return index < icons.size() ? icons[index] : QIcon(); };
     const struct {
         QWidget* page;
         const char* name;
@@ -74,7 +76,8 @@ void TFindDays::buildLayout() {
     for (const auto& page : pages) {
         page.page->setObjectName(l1(page.name));
         page.page->setAccessibleName(l1(page.caption));
-        const int index = showDays_->addTab(page.page, icon(page.icon), l1(page.caption));
+        const int index =
+            showDays_->addTab(page.page, iconAt(state_.smallWeather(), page.icon), l1(page.caption));
         showDays_->setTabToolTip(index, l1(page.caption));
     }
     // The four captions do not fit in one row of this width: two rows of two.
@@ -92,8 +95,6 @@ QComboBox* TFindDays::thresholdList(ForecastKind kind, const QString& name,
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
-    const QList<QIcon>& icons = state_.smallWeather();
-    const auto icon = [&icons](int index) { return index < icons.size() ? icons[index] : QIcon(); };
     const bool sunny = kind == ForecastKind::Sunny;
     // Sunny: sun, sun and cloud, clouds; rainy from the least to the most: rain, clouds, sun and cloud.
     const int sunnyIcons[listItems] = {artwork::SwSun, artwork::SwSunCloud, artwork::SwClouds};
@@ -101,7 +102,7 @@ QComboBox* TFindDays::thresholdList(ForecastKind kind, const QString& name,
     for (int item = 0; item < listItems; ++item) {
         const QString text = sunny ? QString::number(sunnyMinimum(item)) + l1("% or higher")
                                    : l1("less than ") + QString::number(rainyShownPercent(item)) + u'%';
-        list->addItem(icon(sunny ? sunnyIcons[item] : rainyIcons[item]), text);
+        list->addItem(iconAt(state_.smallWeather(), sunny ? sunnyIcons[item] : rainyIcons[item]), text);
     }
     platform::ignoreWheelUnlessFocused(*list);
     return list;
