@@ -44,7 +44,8 @@ public:
     bool open(const QString& pathOrUrl) override {
         if (QProcess::startDetached(QStringLiteral("xdg-open"), {pathOrUrl}))
             return true;
-        std::cerr << "cyclora-cli: could not open " << pathOrUrl.toStdString() << " in the browser\n";
+        std::cerr << "cyclora-cli: could not open " << pathOrUrl.toStdString()
+                  << " in the browser\n";
         return false;
     }
 };
@@ -255,7 +256,8 @@ int runForecast(const std::vector<std::string>& argv) {
     const ForecastContext context{{q(person.name), person.birth}, start, todayDate,
                                   q(args.value("--out").value_or(std::string())),
                                   args.flag("--open")};
-    const std::optional<ForecastRun> run = forecast::runForecast(options, kind, context, messages, shell);
+    const std::optional<ForecastRun> run =
+        forecast::runForecast(options, kind, context, messages, shell);
     if (!run)
         return 1;
     if (!context.reportPath.isEmpty() && !run->reportWritten)

@@ -103,9 +103,11 @@ constexpr Mask emotionalLow = 1, emotionalHigh = 2, intellectualHigh = 4, intell
 Verdicts stressVerdicts(StressMode mode) {
     Verdicts verdicts{};
     for (unsigned mask = 0; mask < verdicts.size(); ++mask) {
-        const bool women = (mask & (intellectualHigh | emotionalLow)) == (intellectualHigh | emotionalLow);
-        const bool men = (mask & (intellectualLow | emotionalHigh)) == (intellectualLow | emotionalHigh);
-        verdicts[mask] = mode == StressMode::All ? women || men
+        const bool women =
+            (mask & (intellectualHigh | emotionalLow)) == (intellectualHigh | emotionalLow);
+        const bool men =
+            (mask & (intellectualLow | emotionalHigh)) == (intellectualLow | emotionalHigh);
+        verdicts[mask] = mode == StressMode::All     ? women || men
                          : mode == StressMode::Women ? women
                                                      : men;
     }
@@ -114,9 +116,11 @@ Verdicts stressVerdicts(StressMode mode) {
 
 Mask stressBits(Rhythm rhythm, int percent) {
     if (rhythm == engine::Emotional)
-        return (engine::minimum(percent) ? emotionalLow : 0) | (engine::maximum(percent) ? emotionalHigh : 0);
+        return (engine::minimum(percent) ? emotionalLow : 0) |
+               (engine::maximum(percent) ? emotionalHigh : 0);
     if (rhythm == engine::Intellectual)
-        return (engine::maximum(percent) ? intellectualHigh : 0) | (engine::minimum(percent) ? intellectualLow : 0);
+        return (engine::maximum(percent) ? intellectualHigh : 0) |
+               (engine::minimum(percent) ? intellectualLow : 0);
     return 0;
 }
 
@@ -130,8 +134,8 @@ Mask thresholdBits(const ThresholdTab& tab, bool sunny, Rhythm rhythm, int perce
     const int slot = static_cast<int>(rhythm);
     if (!tab.used[slot])
         return 0;
-    const bool passes = sunny ? percent >= sunnyMinimum(tab.items[slot])
-                              : percent <= rainyMaximum(tab.items[slot]);
+    const bool passes =
+        sunny ? percent >= sunnyMinimum(tab.items[slot]) : percent <= rainyMaximum(tab.items[slot]);
     return passes ? bit(slot) : 0;
 }
 
@@ -161,8 +165,9 @@ MaskQuery maskQuery(const ForecastQuery& query) {
     }
     case ForecastKind::Stresses: break;
     }
-    return {stressVerdicts(query.stress),
-            [](const ForecastQuery&, Rhythm r, const Residue& day) { return stressBits(r, day.percent); }};
+    return {stressVerdicts(query.stress), [](const ForecastQuery&, Rhythm r, const Residue& day) {
+                return stressBits(r, day.percent);
+            }};
 }
 
 // The days of one sign of day count, with the tables of that sign.
@@ -194,29 +199,31 @@ std::vector<std::int64_t> scanMatchingDays(const ForecastQuery& query, std::int6
         // The overall percent is not a sum of per-rhythm verdicts: add the three means as the
         // engine does, in its order, and round.
         const bool sunny = query.kind == ForecastKind::Sunny;
-        const int bound = sunny ? sunnyMinimum(query.sunny.overallItem)
-                                : rainyMaximum(query.rainy.overallItem);
+        const int bound =
+            sunny ? sunnyMinimum(query.sunny.overallItem) : rainyMaximum(query.rainy.overallItem);
         forEachSegment(firstDayCount, span, [&](const Segment& segment) {
             const auto tables = buildTables<double>(
                 segment.beforeBirth, [](Rhythm, const Residue& day) { return day.mean; });
-            return scanSegment(tables, firstDayCount, segment.from, segment.count, wanted, hits,
-                               [sunny, bound](double physical, double emotional, double intellectual, double) {
-                                   double sum = 0;
-                                   sum += physical;
-                                   sum += emotional;
-                                   sum += intellectual;
-                                   const int overall = engine::overallPercent(sum);
-                                   return sunny ? overall >= bound : overall <= bound;
-                               });
+            return scanSegment(
+                tables, firstDayCount, segment.from, segment.count, wanted, hits,
+                [sunny, bound](double physical, double emotional, double intellectual, double) {
+                    double sum = 0;
+                    sum += physical;
+                    sum += emotional;
+                    sum += intellectual;
+                    const int overall = engine::overallPercent(sum);
+                    return sunny ? overall >= bound : overall <= bound;
+                });
         });
         return hits;
     }
 
     const MaskQuery masks = maskQuery(query);
     forEachSegment(firstDayCount, span, [&](const Segment& segment) {
-        const auto tables = buildTables<Mask>(segment.beforeBirth, [&](Rhythm r, const Residue& day) {
-            return masks.bits(query, r, day);
-        });
+        const auto tables =
+            buildTables<Mask>(segment.beforeBirth, [&](Rhythm r, const Residue& day) {
+                return masks.bits(query, r, day);
+            });
         const Verdicts& verdicts = masks.verdicts;
         return scanSegment(tables, firstDayCount, segment.from, segment.count, wanted, hits,
                            [&verdicts](Mask a, Mask b, Mask c, Mask d) {

@@ -14,7 +14,8 @@ namespace {
 // last day a date can be written for.
 std::int64_t spanDays(engine::Date start, engine::Date today) {
     const long long extra = std::max(0LL, engine::wholeDays(today) - engine::wholeDays(start));
-    const long long toCalendarEnd = engine::wholeDays(lastSearchDay()) - engine::wholeDays(start) + 1;
+    const long long toCalendarEnd =
+        engine::wholeDays(lastSearchDay()) - engine::wholeDays(start) + 1;
     return std::clamp<long long>(toCalendarEnd, 0, extra + searchSpanDays);
 }
 

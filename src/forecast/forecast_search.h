@@ -36,8 +36,8 @@ engine::Date lastSearchDay();
 ForecastOutcome searchDays(const ForecastQuery& query, engine::Date birth, engine::Date start,
                            engine::Date today);
 
-// The same search with a fresh computeDayRecord for every day, one at a time: the reference the fast one is
-// measured and checked against.
+// The same search with a fresh computeDayRecord for every day, one at a time: the reference the
+// fast one is measured and checked against.
 ForecastOutcome searchDaysPlain(const ForecastQuery& query, engine::Date birth, engine::Date start,
                                 engine::Date today);
 

@@ -54,8 +54,10 @@ TEST_F(CliCalendarEnd, FoundDaysAndTheEndAreDatesUpToTheLastDay) {
         {"01.01.1980", "31.12.9999", {s("--kind"), s("rainy"), s("--overall"), s("75")}, 5},
         {"01.01.1980", "01.06.9950", {s("--kind"), s("critical"), s("--all")}, 100},
         {"01.01.1980", "01.01.9900", {s("--kind"), s("stresses")}, 100},
-        {"01.01.1980", "01.01.9900",
-         {s("--kind"), s("critical"), s("--use"), s("physical,emotional"), s("--mode"), s("and")}, 100},
+        {"01.01.1980",
+         "01.01.9900",
+         {s("--kind"), s("critical"), s("--use"), s("physical,emotional"), s("--mode"), s("and")},
+         100},
     };
     for (const EndCase& c : cases) {
         const CliResult r =
@@ -74,7 +76,8 @@ TEST_F(CliCalendarEnd, FoundDaysAndTheEndAreDatesUpToTheLastDay) {
         }
         const QDate end = numeric(o[s("end")].toString());
         // Stopped by the count: the day after the last found one, unless that is past the end.
-        const QDate expectedEnd = found.size() < c.count ? lastDay : std::min(previous.addDays(1), lastDay);
+        const QDate expectedEnd =
+            found.size() < c.count ? lastDay : std::min(previous.addDays(1), lastDay);
         EXPECT_EQ(end, expectedEnd) << c.from << " " << r.out.toStdString();
     }
 }
@@ -86,7 +89,8 @@ TEST_F(CliCalendarEnd, TableReportAndCalendarShowTheLastDay) {
     const CliResult table = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},
                                 {s("--count"), s("3")}, criticalAtTheEnd);
     ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
-    EXPECT_TRUE(table.out.contains(s("From 27 Dec 9999 to 31 Dec 9999, 1 days found"))) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains(s("From 27 Dec 9999 to 31 Dec 9999, 1 days found")))
+        << table.out.toStdString();
     EXPECT_TRUE(table.out.contains(s("\n31 Dec 9999 "))) << table.out.toStdString();
 
     const CliResult report = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},

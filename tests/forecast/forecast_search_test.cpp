@@ -29,6 +29,14 @@ ForecastQuery matchingNothing() {
     return q;
 }
 
+// AND over no rhythm: every day matches.
+ForecastQuery everyDay(int wanted) {
+    ForecastQuery q = matchingNothing();
+    q.sunny.mode = SearchMode::And;
+    q.wanted = wanted;
+    return q;
+}
+
 } // namespace
 
 // The looked-up records must be the computed ones, bit for bit, on every day of whole spans,
@@ -97,15 +105,13 @@ TEST(ForecastSearch, FastSearchEqualsThePlainOne) {
     rainyOverall.rainy.overallItem = 1;
     rainyOverall.wanted = 100;
     queries.push_back(rainyOverall);
-    ForecastQuery andOverNothing = matchingNothing(); // AND over no rhythm: every day
-    andOverNothing.sunny.mode = SearchMode::And;
-    queries.push_back(andOverNothing);
+    queries.push_back(everyDay(100));
 
     const Date birth = date(1984, 11, 2);
     const Date today = date(2026, 5, 1);
     // Starts before birth cross from the negative day counts to the positive ones mid-search.
-    for (const Date start : {date(1950, 1, 1), date(1984, 10, 30), today, date(2030, 7, 4),
-                             date(9950, 2, 1)}) {
+    for (const Date start :
+         {date(1950, 1, 1), date(1984, 10, 30), today, date(2030, 7, 4), date(9950, 2, 1)}) {
         for (const ForecastQuery& q : queries)
             EXPECT_EQ(searchDays(q, birth, start, today), searchDaysPlain(q, birth, start, today));
     }
@@ -179,11 +185,9 @@ TEST(ForecastSearch, StopsAtTheCalendarsEnd) {
         {lastDay, matchingNothing(), 0, lastDay},
         {date(9950, 1, 1), matchingNothing(), 0, lastDay},
         // Every day matches: the last one wanted is 31.12.9999 itself.
-        {date(9999, 12, 27), [] { auto q = matchingNothing(); q.sunny.mode = SearchMode::And; q.wanted = 5; return q; }(),
-         5, lastDay},
+        {date(9999, 12, 27), everyDay(5), 5, lastDay},
         // Found before the end: the day after the last found day, as anywhere else.
-        {date(9999, 12, 27), [] { auto q = matchingNothing(); q.sunny.mode = SearchMode::And; q.wanted = 2; return q; }(),
-         2, date(9999, 12, 29)},
+        {date(9999, 12, 27), everyDay(2), 2, date(9999, 12, 29)},
     };
     for (const auto& c : cases) {
         const ForecastOutcome outcome = searchDays(c.query, birth, c.start, today);
@@ -194,7 +198,8 @@ TEST(ForecastSearch, StopsAtTheCalendarsEnd) {
         EXPECT_EQ(outcome, searchDaysPlain(c.query, birth, c.start, today)) << c.start;
     }
     // Critical days in the last days of the calendar are all found, and no day beyond.
-    const ForecastOutcome critical = searchDays(criticalShowAll(100), birth, date(9999, 10, 1), today);
+    const ForecastOutcome critical =
+        searchDays(criticalShowAll(100), birth, date(9999, 10, 1), today);
     ASSERT_FALSE(critical.found.empty());
     EXPECT_LE(critical.found.back().date, lastDay);
     EXPECT_EQ(critical.end, lastDay);

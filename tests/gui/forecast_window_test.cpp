@@ -62,7 +62,8 @@ protected:
 
     // The window as the program opens it: modal, by `open`; `act` runs inside once it is shown,
     // then the window is closed.
-    template <typename Open, typename Act> void inWindow(Open open, Act act) {
+    template <typename Open, typename Act>
+    void inWindow(Open open, Act act) {
         struct Attempt {
             int left = 200;
             bool ran = false;
@@ -89,7 +90,8 @@ protected:
         open();
         EXPECT_TRUE(attempt->ran);
     }
-    template <typename Act> void throughCommand(const char* command, Act act) {
+    template <typename Act>
+    void throughCommand(const char* command, Act act) {
         inWindow([&] { form().command(command)->trigger(); }, act);
     }
 
@@ -106,7 +108,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    template <typename T> static T* in(const QWidget& window, const char* name) {
+    template <typename T>
+    static T* in(const QWidget& window, const char* name) {
         T* widget = window.findChild<T*>(s(name));
         EXPECT_TRUE(widget) << name;
         return widget;
@@ -137,14 +140,17 @@ TEST_F(ForecastWindowTest, FirstStartShowsTheDefaultsOnTheSunnyTab) {
     EXPECT_EQ(window->windowTitle(), s(" Personal Forecast"));
     EXPECT_EQ(window->size(), QSize(302, 349));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                          Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                  Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(in<QTabWidget>(*window, "ShowDays")->currentWidget()->objectName(), s("Sunny"));
     EXPECT_EQ(in<QLineEdit>(*window, "DaysAmnt")->text(), s("20"));
     EXPECT_EQ(in<QLineEdit>(*window, "DaysAmnt")->maxLength(), 3);
-    for (const char* box : {"Showallsunny", "Showallrainy", "Showallcritical", "S_OR", "R_OR", "C_OR", "Str_all"})
+    for (const char* box :
+         {"Showallsunny", "Showallrainy", "Showallcritical", "S_OR", "R_OR", "C_OR", "Str_all"})
         EXPECT_TRUE(ticked(*window, box)) << box;
-    for (const char* box : {"Sphcheck", "Rinvcheck", "Cemcheck", "S_AND", "R_AND", "C_AND", "Str_men"})
+    for (const char* box :
+         {"Sphcheck", "Rinvcheck", "Cemcheck", "S_AND", "R_AND", "C_AND", "Str_men"})
         EXPECT_FALSE(ticked(*window, box)) << box;
     EXPECT_TRUE(shown(*window, "Sday"));
     EXPECT_TRUE(shown(*window, "Rday"));
@@ -164,9 +170,12 @@ TEST_F(ForecastWindowTest, FirstStartShowsTheDefaultsOnTheSunnyTab) {
     EXPECT_EQ(in<QGroupBox>(*window, "SBox")->title(), s(" Advanced search: show days when  "));
     EXPECT_EQ(in<QGroupBox>(*window, "GroupBox1")->title(), s(" Stressful days "));
     EXPECT_EQ(in<QCheckBox>(*window, "Cinlcheck")->text(), s("Intellectual rhythm is unstable"));
-    EXPECT_EQ(in<QRadioButton>(*window, "Str_women")->text(), s("Show days, stressful for women only"));
-    EXPECT_EQ(in<QPushButton>(*window, "GoBtn")->toolTip(), s("Generate Personal forecast (Alt+G)"));
-    EXPECT_EQ(in<QPushButton>(*window, "LoadDefBtn")->toolTip(), s("Set all options into initial values (Alt+C)"));
+    EXPECT_EQ(in<QRadioButton>(*window, "Str_women")->text(),
+              s("Show days, stressful for women only"));
+    EXPECT_EQ(in<QPushButton>(*window, "GoBtn")->toolTip(),
+              s("Generate Personal forecast (Alt+G)"));
+    EXPECT_EQ(in<QPushButton>(*window, "LoadDefBtn")->toolTip(),
+              s("Set all options into initial values (Alt+C)"));
     EXPECT_EQ(in<QPushButton>(*window, "CanxBtn")->toolTip(), s("Close form (ESC)"));
     const auto* tabs = in<QTabWidget>(*window, "ShowDays");
     const QStringList tabTexts{s("Sunny days"), s("Rainy days"), s("Critical days"), s("Stresses")};
@@ -186,10 +195,11 @@ TEST_F(ForecastWindowTest, FirstStartShowsTheDefaultsOnTheSunnyTab) {
 
     // Every control can be named by a screen reader.
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
-        if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-            qobject_cast<const QLineEdit*>(widget)) {
+        if (qobject_cast<const QAbstractButton*>(widget) ||
+            qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget)) {
             const auto* button = qobject_cast<const QAbstractButton*>(widget);
-            EXPECT_FALSE(widget->accessibleName().isEmpty() && (!button || button->text().isEmpty()))
+            EXPECT_FALSE(widget->accessibleName().isEmpty() &&
+                         (!button || button->text().isEmpty()))
                 << widget->objectName().toStdString();
         }
     }
@@ -265,10 +275,9 @@ TEST_F(ForecastWindowTest, CountBoxTakesDigitsOnly) {
         const char* text;
         int beeps;
     } cases[] = {
-        {"a", "20", 1},     // refused, with a beep, the selection kept
-        {"7", "7", 0},      // replaces the selection
-        {"5x-", "75", 2},
-        {"31", "753", 0},   // three characters at most
+        {"a", "20", 1},                     // refused, with a beep, the selection kept
+        {"7", "7", 0},                      // replaces the selection
+        {"5x-", "75", 2}, {"31", "753", 0}, // three characters at most
         {"9", "753", 0},
     };
     for (const auto& c : cases) {
@@ -304,8 +313,9 @@ TEST_F(ForecastWindowTest, StoredOptionsAreShownAndDefaultsReplaceABrokenStore) 
     setForecastSetting("Sinvday", 9); // out of range: the first item
     for (const char* name : {"Showallrainy", "Showallcritical"})
         setForecastSetting(name, 1);
-    for (const char* name : {"Rphcheck", "Remcheck", "Rinlcheck", "Rinvcheck", "Rday", "Rphday",
-                             "Remday", "Rinlday", "Rinvday", "Cphcheck", "Cemcheck", "Cinlcheck", "Cinvcheck"})
+    for (const char* name :
+         {"Rphcheck", "Remcheck", "Rinlcheck", "Rinvcheck", "Rday", "Rphday", "Remday", "Rinlday",
+          "Rinvday", "Cphcheck", "Cemcheck", "Cinlcheck", "Cinvcheck"})
         setForecastSetting(name, 0);
     setForecastSetting("DaysAmnt", s("35"));
     setForecastSetting("Str_mode", 7);
@@ -350,7 +360,14 @@ TEST_F(ForecastWindowTest, StoredOptionsAreShownAndDefaultsReplaceABrokenStore) 
 TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
     start();
     throughCommand("ToolButton6", [&](TFindDays& window) {
-        EXPECT_EQ(QApplication::focusWidget(), in<QPushButton>(window, "GoBtn")) << QApplication::focusWidget()->objectName().toStdString() << QApplication::focusWidget()->metaObject()->className() << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none") << " winfocus " << (window.focusWidget() ? window.focusWidget()->objectName().toStdString() : "none");
+        EXPECT_EQ(QApplication::focusWidget(), in<QPushButton>(window, "GoBtn"))
+            << QApplication::focusWidget()->objectName().toStdString()
+            << QApplication::focusWidget()->metaObject()->className() << " active "
+            << (QApplication::activeWindow()
+                    ? QApplication::activeWindow()->objectName().toStdString()
+                    : "none")
+            << " winfocus "
+            << (window.focusWidget() ? window.focusWidget()->objectName().toStdString() : "none");
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         in<QLineEdit>(window, "DaysAmnt")->setText(s("250"));
         click(window, "GoBtn");
@@ -380,25 +397,27 @@ TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
     };
     inWindow([&] { QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier); },
              [&](TFindDays& window) {
-        click(window, "Cemcheck");
-        in<QLineEdit>(window, "DaysAmnt")->setText(s("2"));
-        in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
-        press(window, Qt::Key_C, Qt::NoModifier);
-        press(window, Qt::Key_G, Qt::NoModifier);
-        EXPECT_TRUE(ticked(window, "Cemcheck"));
-        EXPECT_TRUE(shell_.opened.isEmpty());
-        press(window, Qt::Key_G, Qt::AltModifier);
-        EXPECT_EQ(shell_.opened.size(), 1);
-        EXPECT_TRUE(report().contains("Show days when Emotional abilities are unstable</p>"));
-        press(window, Qt::Key_C, Qt::AltModifier);
-        EXPECT_FALSE(ticked(window, "Cemcheck"));
-        EXPECT_EQ(in<QLineEdit>(window, "DaysAmnt")->text(), s("20"));
-        press(window, Qt::Key_F1, Qt::NoModifier);
-        ASSERT_EQ(help_.shown.size(), 1);
-        EXPECT_TRUE(help_.shown[0].contains(app::helpTopicPage(6))) << help_.shown[0].toStdString();
-        press(window, Qt::Key_Escape, Qt::NoModifier);
-        EXPECT_FALSE(window.isVisible());
-    });
+                 click(window, "Cemcheck");
+                 in<QLineEdit>(window, "DaysAmnt")->setText(s("2"));
+                 in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
+                 press(window, Qt::Key_C, Qt::NoModifier);
+                 press(window, Qt::Key_G, Qt::NoModifier);
+                 EXPECT_TRUE(ticked(window, "Cemcheck"));
+                 EXPECT_TRUE(shell_.opened.isEmpty());
+                 press(window, Qt::Key_G, Qt::AltModifier);
+                 EXPECT_EQ(shell_.opened.size(), 1);
+                 EXPECT_TRUE(
+                     report().contains("Show days when Emotional abilities are unstable</p>"));
+                 press(window, Qt::Key_C, Qt::AltModifier);
+                 EXPECT_FALSE(ticked(window, "Cemcheck"));
+                 EXPECT_EQ(in<QLineEdit>(window, "DaysAmnt")->text(), s("20"));
+                 press(window, Qt::Key_F1, Qt::NoModifier);
+                 ASSERT_EQ(help_.shown.size(), 1);
+                 EXPECT_TRUE(help_.shown[0].contains(app::helpTopicPage(6)))
+                     << help_.shown[0].toStdString();
+                 press(window, Qt::Key_Escape, Qt::NoModifier);
+                 EXPECT_FALSE(window.isVisible());
+             });
     EXPECT_TRUE(messages_.shown().isEmpty()); // Esc in the forecast window asks nothing
 }
 
@@ -415,7 +434,8 @@ TEST_F(ForecastWindowTest, GoThatFindsNothingSaysSo) {
         click(window, "GoBtn");
         EXPECT_TRUE(window.isVisible());
     });
-    EXPECT_EQ(messages_.texts(), QStringList{s("Nothing was found. Please try another options for a query.")});
+    EXPECT_EQ(messages_.texts(),
+              QStringList{s("Nothing was found. Please try another options for a query.")});
     EXPECT_TRUE(shell_.opened.isEmpty());
     EXPECT_FALSE(QFile::exists(reportPath()));
 }
@@ -429,7 +449,8 @@ TEST_F(ForecastWindowTest, SearchesStopAtTheCalendarsEnd) {
         click(window, "GoBtn");
     });
     const QByteArray page = report();
-    EXPECT_TRUE(page.contains("From 01 Dec 9999 to 31 Dec 9999")) << page.mid(1200, 900).toStdString();
+    EXPECT_TRUE(page.contains("From 01 Dec 9999 to 31 Dec 9999"))
+        << page.mid(1200, 900).toStdString();
     EXPECT_TRUE(page.contains("Dec 9999</font></td>"));
     EXPECT_FALSE(page.contains("height=\"22\"></font>")); // no row without a date
 }
@@ -473,6 +494,7 @@ TEST_F(ForecastWindowTest, Screenshots) {
     auto* tabs = in<QTabWidget>(*window, "ShowDays");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
-        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(s("forecast-") + tabs->currentWidget()->objectName().toLower() + s(".png"))));
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(
+            s("forecast-") + tabs->currentWidget()->objectName().toLower() + s(".png"))));
     }
 }

@@ -25,7 +25,8 @@ namespace cyclora::forecast::ui {
 
 namespace {
 
-constexpr ForecastKind boxedKinds[] = {ForecastKind::Sunny, ForecastKind::Rainy, ForecastKind::Critical};
+constexpr ForecastKind boxedKinds[] = {ForecastKind::Sunny, ForecastKind::Rainy,
+                                       ForecastKind::Critical};
 constexpr StressMode stressModes[] = {StressMode::All, StressMode::Women, StressMode::Men};
 
 void setChecked(QAbstractButton* button, bool checked) {
@@ -94,10 +95,11 @@ void TFindDays::connectTab(ForecastKind kind) {
         }
     }
     if (controls.overallList) {
-        connect(controls.overallList, &QComboBox::currentIndexChanged, this, [this, kind](int item) {
-            options_.setOverallItem(kind, item);
-            showOptions();
-        });
+        connect(controls.overallList, &QComboBox::currentIndexChanged, this,
+                [this, kind](int item) {
+                    options_.setOverallItem(kind, item);
+                    showOptions();
+                });
     }
     // A pair of radio buttons: selecting one clears the other; a selected one stays selected.
     for (QRadioButton* button : {controls.orButton, controls.andButton}) {
@@ -194,8 +196,8 @@ void TFindDays::GoBtnClick() {
 
 void TFindDays::CalendarBtnClick() {
     shared::AppContext& context = state_.context();
-    const std::optional<ForecastRun> run =
-        runForecast(options_, shownKind(), searchContext(QString()), context.messages, context.shell);
+    const std::optional<ForecastRun> run = runForecast(
+        options_, shownKind(), searchContext(QString()), context.messages, context.shell);
     showOptions();
     if (!run)
         return;

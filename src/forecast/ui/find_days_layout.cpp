@@ -76,8 +76,8 @@ void TFindDays::buildLayout() {
     for (const auto& page : pages) {
         page.page->setObjectName(l1(page.name));
         page.page->setAccessibleName(l1(page.caption));
-        const int index =
-            showDays_->addTab(page.page, iconAt(state_.smallWeather(), page.icon), l1(page.caption));
+        const int index = showDays_->addTab(page.page, iconAt(state_.smallWeather(), page.icon),
+                                            l1(page.caption));
         showDays_->setTabToolTip(index, l1(page.caption));
     }
     // The four captions do not fit in one row of this width: two rows of two.
@@ -86,7 +86,8 @@ void TFindDays::buildLayout() {
     rows->setAccessibleName(l1("Forecast kind"));
     rows->setGeometry(4, 4, 294, 0);
     rows->resize(294, rows->sizeHint().height());
-    showDays_->setGeometry(4, rows->geometry().bottom() + 1, 294, 266 - rows->geometry().bottom() - 1);
+    showDays_->setGeometry(4, rows->geometry().bottom() + 1, 294,
+                           266 - rows->geometry().bottom() - 1);
     buildBottom();
 }
 
@@ -96,13 +97,16 @@ QComboBox* TFindDays::thresholdList(ForecastKind kind, const QString& name,
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
     const bool sunny = kind == ForecastKind::Sunny;
-    // Sunny: sun, sun and cloud, clouds; rainy from the least to the most: rain, clouds, sun and cloud.
+    // Sunny: sun, sun and cloud, clouds; rainy from the least to the most: rain, clouds, sun and
+    // cloud.
     const int sunnyIcons[listItems] = {artwork::SwSun, artwork::SwSunCloud, artwork::SwClouds};
     const int rainyIcons[listItems] = {artwork::SwRain, artwork::SwClouds, artwork::SwSunCloud};
     for (int item = 0; item < listItems; ++item) {
-        const QString text = sunny ? QString::number(sunnyMinimum(item)) + l1("% or higher")
-                                   : l1("less than ") + QString::number(rainyShownPercent(item)) + u'%';
-        list->addItem(iconAt(state_.smallWeather(), sunny ? sunnyIcons[item] : rainyIcons[item]), text);
+        const QString text =
+            sunny ? QString::number(sunnyMinimum(item)) + l1("% or higher")
+                  : l1("less than ") + QString::number(rainyShownPercent(item)) + u'%';
+        list->addItem(iconAt(state_.smallWeather(), sunny ? sunnyIcons[item] : rainyIcons[item]),
+                      text);
     }
     platform::ignoreWheelUnlessFocused(*list);
     return list;
@@ -113,8 +117,9 @@ QWidget* TFindDays::buildThresholdPage(ForecastKind kind) {
     TabControls& controls = tab(kind);
     const QString p = prefix(kind);
     const bool sunny = kind == ForecastKind::Sunny;
-    controls.showAll = place(new QCheckBox(sunny ? l1("Show all sunny days") : l1("Show all rainy days"), page),
-                             sunny ? "Showallsunny" : "Showallrainy", 8, 10, 140, 20);
+    controls.showAll =
+        place(new QCheckBox(sunny ? l1("Show all sunny days") : l1("Show all rainy days"), page),
+              sunny ? "Showallsunny" : "Showallrainy", 8, 10, 140, 20);
     controls.overallList = thresholdList(kind, p + l1("day"), l1("Overall state"), page);
     controls.overallList->setGeometry(150, 8, 130, 22);
 
@@ -127,15 +132,16 @@ QWidget* TFindDays::buildThresholdPage(ForecastKind kind) {
         check->setObjectName(p + suffix + l1("check"));
         check->setGeometry(10, 22 + 27 * slot, 124, 20);
         controls.boxes[static_cast<std::size_t>(slot)] = check;
-        QComboBox* list = thresholdList(kind, p + suffix + l1("day"), rhythm + l1(" rhythm threshold"),
-                                        controls.box);
+        QComboBox* list = thresholdList(kind, p + suffix + l1("day"),
+                                        rhythm + l1(" rhythm threshold"), controls.box);
         list->setGeometry(134, 21 + 27 * slot, 130, 22);
         controls.lists[static_cast<std::size_t>(slot)] = list;
     }
     label(l1("Search mode:"), controls.box, 10, 138, 80);
     controls.orButton = place(new QRadioButton(l1("OR"), controls.box), nullptr, 96, 136, 50, 20);
     controls.orButton->setObjectName(p + l1("_OR"));
-    controls.andButton = place(new QRadioButton(l1("AND"), controls.box), nullptr, 150, 136, 60, 20);
+    controls.andButton =
+        place(new QRadioButton(l1("AND"), controls.box), nullptr, 150, 136, 60, 20);
     controls.andButton->setObjectName(p + l1("_AND"));
     return page;
 }
@@ -143,18 +149,20 @@ QWidget* TFindDays::buildThresholdPage(ForecastKind kind) {
 QWidget* TFindDays::buildCriticalPage() {
     auto* page = new QWidget;
     TabControls& controls = tab(ForecastKind::Critical);
-    controls.showAll = place(new QCheckBox(l1("Show all critical days"), page), "Showallcritical",
-                             8, 10, 200, 20);
+    controls.showAll =
+        place(new QCheckBox(l1("Show all critical days"), page), "Showallcritical", 8, 10, 200, 20);
     controls.box = place(new QGroupBox(groupCaption, page), "CBox", 8, 36, 272, 168);
     for (int slot = 0; slot < rhythmSlots; ++slot) {
-        auto* check = new QCheckBox(l1(rhythmNames[slot]) + l1(" rhythm is unstable"), controls.box);
+        auto* check =
+            new QCheckBox(l1(rhythmNames[slot]) + l1(" rhythm is unstable"), controls.box);
         check->setObjectName(l1("C") + l1(slotSuffixes[slot]) + l1("check"));
         check->setGeometry(10, 22 + 27 * slot, 250, 20);
         controls.boxes[static_cast<std::size_t>(slot)] = check;
     }
     label(l1("Search mode:"), controls.box, 10, 138, 80);
     controls.orButton = place(new QRadioButton(l1("OR"), controls.box), "C_OR", 96, 136, 50, 20);
-    controls.andButton = place(new QRadioButton(l1("AND"), controls.box), "C_AND", 150, 136, 60, 20);
+    controls.andButton =
+        place(new QRadioButton(l1("AND"), controls.box), "C_AND", 150, 136, 60, 20);
     return page;
 }
 
@@ -187,8 +195,10 @@ void TFindDays::buildBottom() {
     loadDefBtn_->setToolTip(l1("Set all options into initial values (Alt+C)"));
     canxBtn_ = place(new QPushButton(l1("Close"), this), "CanxBtn", 56, 316, 70, 25);
     canxBtn_->setToolTip(l1("Close form (ESC)"));
-    calendarBtn_ = place(new QPushButton(l1("Add to calendar..."), this), "CalendarBtn", 130, 316, 100, 25);
-    calendarBtn_->setToolTip(l1("Save the days found as a calendar file for your calendar program"));
+    calendarBtn_ =
+        place(new QPushButton(l1("Add to calendar..."), this), "CalendarBtn", 130, 316, 100, 25);
+    calendarBtn_->setToolTip(
+        l1("Save the days found as a calendar file for your calendar program"));
     goBtn_ = place(new QPushButton(l1("&Go!"), this), "GoBtn", 234, 316, 64, 25);
     goBtn_->setToolTip(l1("Generate Personal forecast (Alt+G)"));
     for (QPushButton* button : {loadDefBtn_, canxBtn_, calendarBtn_, goBtn_})

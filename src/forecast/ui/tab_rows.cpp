@@ -52,8 +52,9 @@ void TabRows::paintEvent(QPaintEvent*) {
         option.row = i / tabsPerRow_;
         const int column = i % tabsPerRow_;
         option.position = column == 0 ? QStyleOptionTab::Beginning
-                          : column == tabsPerRow_ - 1 || i == tabs_.count() - 1 ? QStyleOptionTab::End
-                                                                                 : QStyleOptionTab::Middle;
+                          : column == tabsPerRow_ - 1 || i == tabs_.count() - 1
+                              ? QStyleOptionTab::End
+                              : QStyleOptionTab::Middle;
         option.state &= ~QStyle::State_HasFocus;
         if (i == tabs_.currentIndex())
             option.state |= QStyle::State_Selected;
