@@ -3,6 +3,7 @@
 #include "forecast/day_record_cycles.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace cyclora::forecast {
 
@@ -22,6 +23,12 @@ int period(Rhythm rhythm) { return rhythmTable[rhythm].period; }
 std::int64_t placeInCycle(std::int64_t dayCount, int period) {
     const std::int64_t r = dayCount % period;
     return r < 0 ? r + period : r;
+}
+
+std::uint64_t eightBytes(const std::uint8_t* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 // Before birth the day count's remainder keeps its sign (1-P .. 0), and the engine's values for
@@ -47,10 +54,12 @@ CycleTables<T> buildTables(bool beforeBirth, ValueOf valueOf) {
 }
 
 // Days [from, from + count) whose counts all have one sign; returns true once `wanted` are found.
-template <typename T, typename DayMatches>
+// eightMayMatch, given the four tables' entries for eight days side by side (one byte a day, for
+// byte tables), says whether any of them can match; the days of a group it rules out are skipped.
+template <typename T, typename DayMatches, typename EightMayMatch>
 bool scanSegment(const CycleTables<T>& tables, std::int64_t firstDayCount, std::int64_t from,
                  std::int64_t count, std::size_t wanted, std::vector<std::int64_t>& hits,
-                 DayMatches dayMatches) {
+                 DayMatches dayMatches, EightMayMatch eightMayMatch) {
     std::array<int, engine::primaryCount> place{};
     for (const Rhythm rhythm : engine::primaryRhythms)
         place[rhythm] = static_cast<int>(placeInCycle(firstDayCount + from, period(rhythm)));
@@ -60,58 +69,96 @@ bool scanSegment(const CycleTables<T>& tables, std::int64_t firstDayCount, std::
         const T* emotional = tables[engine::Emotional].data() + place[engine::Emotional];
         const T* intellectual = tables[engine::Intellectual].data() + place[engine::Intellectual];
         const T* intuitive = tables[engine::Intuitive].data() + place[engine::Intuitive];
-        for (int k = 0; k < length; ++k) {
-            if (dayMatches(physical[k], emotional[k], intellectual[k], intuitive[k])) [[unlikely]] {
-                hits.push_back(from + done + k);
-                if (hits.size() == wanted)
-                    return true;
+        // True once the list is full.
+        const auto examine = [&](int k) {
+            if (!dayMatches(physical[k], emotional[k], intellectual[k], intuitive[k]))
+                return false;
+            hits.push_back(from + done + k);
+            return hits.size() == wanted;
+        };
+        int k = 0;
+        if constexpr (sizeof(T) == 1) {
+            for (; k + 8 <= length; k += 8) {
+                if (!eightMayMatch(eightBytes(physical + k) | eightBytes(emotional + k) |
+                                   eightBytes(intellectual + k) | eightBytes(intuitive + k)))
+                    continue;
+                for (int day = k; day < k + 8; ++day)
+                    if (examine(day))
+                        return true;
             }
         }
+        for (; k < length; ++k)
+            if (examine(k))
+                return true;
         for (const Rhythm rhythm : engine::primaryRhythms)
             place[rhythm] = (place[rhythm] + blockDays) % period(rhythm);
     }
     return false;
 }
 
-// The four rhythms' entries OR-ed give a mask of at most four bits; a 16-entry table holds which
-// masks match.
+// The four rhythms' entries OR-ed give a day's mask of at most four bits. A day matches when its
+// mask has any bit (OR), or has every bit of one of at most two patterns (AND, stresses).
 using Mask = std::uint8_t;
-using Verdicts = std::array<bool, 16>;
+
+struct MaskRule {
+    bool anyBit = false;
+    int patternCount = 0; // none and no anyBit: no day matches
+    std::array<Mask, 2> patterns{};
+
+    bool matches(Mask mask) const {
+        if (anyBit)
+            return mask != 0;
+        for (int i = 0; i < patternCount; ++i)
+            if ((mask & patterns[i]) == patterns[i])
+                return true;
+        return false;
+    }
+    // The same test for eight masks at once, one a byte: true when any of them matches.
+    bool anyMatches(std::uint64_t masks) const {
+        if (anyBit)
+            return masks != 0;
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        for (int i = 0; i < patternCount; ++i) {
+            const std::uint64_t pattern = patterns[i] * ones;
+            const std::uint64_t missing = (masks & pattern) ^ pattern; // 0 in a matching byte
+            if (((missing - ones) & ~missing & (ones << 7)) != 0)
+                return true;
+        }
+        return false;
+    }
+};
 
 std::uint8_t bit(int slot) { return static_cast<std::uint8_t>(1u << slot); }
 
-// Sunny and rainy with rhythm boxes, and critical: bit `slot` when the used rhythm passes.
-Verdicts combineVerdicts(SearchMode mode, const std::array<bool, rhythmSlots>& used) {
-    Mask usedMask = 0;
-    for (int slot = 0; slot < rhythmSlots; ++slot)
-        if (used[slot])
-            usedMask |= bit(slot);
-    Verdicts verdicts{};
-    for (unsigned mask = 0; mask < verdicts.size(); ++mask) {
-        switch (mode) {
-        case SearchMode::Or: verdicts[mask] = mask != 0; break;
-        case SearchMode::And: verdicts[mask] = mask == usedMask; break;
-        case SearchMode::Neither: verdicts[mask] = false; break;
-        }
+// Sunny and rainy with rhythm boxes, and critical: bit `slot` when the used rhythm passes. AND
+// over no rhythm asks for no bit, so every day matches; OR over none finds nothing.
+MaskRule combineRule(SearchMode mode, const std::array<bool, rhythmSlots>& used) {
+    MaskRule rule;
+    switch (mode) {
+    case SearchMode::Or: rule.anyBit = true; break;
+    case SearchMode::And:
+        rule.patternCount = 1;
+        for (int slot = 0; slot < rhythmSlots; ++slot)
+            if (used[slot])
+                rule.patterns[0] |= bit(slot);
+        break;
+    case SearchMode::Neither: break;
     }
-    return verdicts;
+    return rule;
 }
 
 // Stresses: Emotional low and high in bits 0 and 1, Intellectual high and low in bits 2 and 3.
 constexpr Mask emotionalLow = 1, emotionalHigh = 2, intellectualHigh = 4, intellectualLow = 8;
 
-Verdicts stressVerdicts(StressMode mode) {
-    Verdicts verdicts{};
-    for (unsigned mask = 0; mask < verdicts.size(); ++mask) {
-        const bool women =
-            (mask & (intellectualHigh | emotionalLow)) == (intellectualHigh | emotionalLow);
-        const bool men =
-            (mask & (intellectualLow | emotionalHigh)) == (intellectualLow | emotionalHigh);
-        verdicts[mask] = mode == StressMode::All     ? women || men
-                         : mode == StressMode::Women ? women
-                                                     : men;
+MaskRule stressRule(StressMode mode) {
+    constexpr Mask women = intellectualHigh | emotionalLow;
+    constexpr Mask men = intellectualLow | emotionalHigh;
+    switch (mode) {
+    case StressMode::All: return {false, 2, {women, men}};
+    case StressMode::Women: return {false, 1, {women, 0}};
+    case StressMode::Men: break;
     }
-    return verdicts;
+    return {false, 1, {men, 0}};
 }
 
 Mask stressBits(Rhythm rhythm, int percent) {
@@ -126,7 +173,7 @@ Mask stressBits(Rhythm rhythm, int percent) {
 
 // What each rhythm adds to a day's mask under the query.
 struct MaskQuery {
-    Verdicts verdicts;
+    MaskRule rule;
     Mask (*bits)(const ForecastQuery&, Rhythm, const Residue&);
 };
 
@@ -142,22 +189,22 @@ Mask thresholdBits(const ThresholdTab& tab, bool sunny, Rhythm rhythm, int perce
 MaskQuery maskQuery(const ForecastQuery& query) {
     switch (query.kind) {
     case ForecastKind::Sunny:
-        return {combineVerdicts(query.sunny.mode, query.sunny.used),
+        return {combineRule(query.sunny.mode, query.sunny.used),
                 [](const ForecastQuery& q, Rhythm r, const Residue& day) {
                     return thresholdBits(q.sunny, true, r, day.percent);
                 }};
     case ForecastKind::Rainy:
-        return {combineVerdicts(query.rainy.mode, query.rainy.used),
+        return {combineRule(query.rainy.mode, query.rainy.used),
                 [](const ForecastQuery& q, Rhythm r, const Residue& day) {
                     return thresholdBits(q.rainy, false, r, day.percent);
                 }};
     case ForecastKind::Critical: {
         if (query.critical.showAll)
-            return {combineVerdicts(SearchMode::Or, {true, true, true, true}),
+            return {combineRule(SearchMode::Or, {true, true, true, true}),
                     [](const ForecastQuery&, Rhythm r, const Residue& day) {
                         return day.critical ? bit(static_cast<int>(r)) : Mask{0};
                     }};
-        return {combineVerdicts(query.critical.mode, query.critical.used),
+        return {combineRule(query.critical.mode, query.critical.used),
                 [](const ForecastQuery& q, Rhythm r, const Residue& day) {
                     const int slot = static_cast<int>(r);
                     return q.critical.used[slot] && day.critical ? bit(slot) : Mask{0};
@@ -165,7 +212,7 @@ MaskQuery maskQuery(const ForecastQuery& query) {
     }
     case ForecastKind::Stresses: break;
     }
-    return {stressVerdicts(query.stress), [](const ForecastQuery&, Rhythm r, const Residue& day) {
+    return {stressRule(query.stress), [](const ForecastQuery&, Rhythm r, const Residue& day) {
                 return stressBits(r, day.percent);
             }};
 }
@@ -213,7 +260,8 @@ std::vector<std::int64_t> scanMatchingDays(const ForecastQuery& query, std::int6
                     sum += intellectual;
                     const int overall = engine::overallPercent(sum);
                     return sunny ? overall >= bound : overall <= bound;
-                });
+                },
+                [](std::uint64_t) { return true; });
         });
         return hits;
     }
@@ -224,11 +272,11 @@ std::vector<std::int64_t> scanMatchingDays(const ForecastQuery& query, std::int6
             buildTables<Mask>(segment.beforeBirth, [&](Rhythm r, const Residue& day) {
                 return masks.bits(query, r, day);
             });
-        const Verdicts& verdicts = masks.verdicts;
-        return scanSegment(tables, firstDayCount, segment.from, segment.count, wanted, hits,
-                           [&verdicts](Mask a, Mask b, Mask c, Mask d) {
-                               return verdicts[static_cast<Mask>(a | b | c | d)];
-                           });
+        const MaskRule& rule = masks.rule;
+        return scanSegment(
+            tables, firstDayCount, segment.from, segment.count, wanted, hits,
+            [&rule](Mask a, Mask b, Mask c, Mask d) { return rule.matches(a | b | c | d); },
+            [&rule](std::uint64_t eight) { return rule.anyMatches(eight); });
     });
     return hits;
 }

@@ -3,7 +3,8 @@
 // into one small table per rhythm: for every place in the rhythm's cycle, what the rhythm adds to
 // the day's verdict. A day is then decided from four table entries read side by side, without
 // building its record and without dividing the day count; the tables run a block of days past
-// the period, so the places wrap once per block instead of once per day.
+// the period, so the places wrap once per block instead of once per day. Where a rhythm's entry
+// is one byte, eight days are ruled out at once with word operations when none of them can match.
 #include "forecast/forecast_query.h"
 
 #include <cstdint>
