@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png: the main window on each chart page, under Xvfb, with the
-# shipped database and a fixed person. Needs a build (scripts/build.sh) and imagemagick.
+# Regenerates docs/main-window-*.png (the main window on each chart page) and docs/day-info.png
+# under Xvfb, with the shipped database and a fixed person, and docs/forecast-window.png from the
+# widget tests. Needs a build (scripts/build.sh) and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
@@ -32,6 +33,17 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
+  # Back to the primary page, then the day info window of the calculation date (Alt+D).
+  xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5
+  xdotool key --window "$wid" alt+d
+  info=$(timeout 30 xdotool search --sync --onlyvisible --name "Pulsenta: Day Info")
+  sleep 1
+  import -window "$info" docs/day-info.png
   kill $pid
 '
-ls -l docs/main-window-*.png
+ls -l docs/main-window-*.png docs/day-info.png
+# The forecast window, as its widget test draws each tab.
+QT_QPA_PLATFORM=offscreen CYCLORA_SCREENSHOTS="$work" build/tests/gui/gui_tests \
+  --gtest_filter='ForecastWindowTest.Screenshots' >/dev/null
+cp "$work/forecast-sunny.png" docs/forecast-window.png
+ls -l docs/forecast-window.png

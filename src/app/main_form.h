@@ -11,7 +11,8 @@
 // The other windows see this one only as shared::SharedState. Every command is one QAction
 // (commands.cpp), run by its buttons, its menu entries and the key table alike. The parts live in
 // their own files: layout (main_form_layout.cpp), person selection (person_selection.cpp), date
-// navigation (date_navigation.cpp), the charts (charts/), and the keys (commands/).
+// navigation (date_navigation.cpp), the charts (charts/), the keys (commands/), and the opening
+// of the day info window (open_day_info.cpp).
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
 #include "app/commands/shortcut_handler.h"
@@ -42,6 +43,12 @@ class QWidget;
 
 namespace cyclora::appearance {
 class TCColors;
+}
+namespace cyclora::dayinfo {
+class TDayInfo;
+}
+namespace cyclora::forecast::ui {
+class TFindDays;
 }
 
 namespace cyclora::app {
@@ -84,6 +91,7 @@ public:
     bool showPromptChecked() const;
     bool showDetailsChecked() const;
     ChartSurface* chartSurface(ChartPage page) const;
+    dayinfo::TDayInfo& dayInfo() const { return *dayInfo_; }
     // The command of that name (the objectName of its control), or null.
     QAction* command(const char* name) const;
 
@@ -135,6 +143,7 @@ private:
     // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
+    void ToolButton6Click(); // open_forecast.cpp
     void ToolButton8Click();
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
@@ -145,6 +154,11 @@ private:
     void SavePicture1Click();
     void Copy1Click();
     void ChartSettings1Click();
+
+    // The day info window (open_day_info.cpp).
+    void ToolButton4Click();
+    void GetDayinfo1Click();
+    void openDayInfo(int dayOffset);
 
     AppContext& context_;
     shared::StateNotifier notifier_;
@@ -175,6 +189,9 @@ private:
 
     std::optional<ChartPicture> picture_;
     std::unique_ptr<appearance::TCColors> cColors_;
+
+    std::unique_ptr<dayinfo::TDayInfo> dayInfo_;
+    forecast::ui::TFindDays* findDays_ = nullptr; // made on first use, a child of this window
 };
 
 } // namespace cyclora::app

@@ -57,11 +57,9 @@ const char* const commands[] = {
 
 } // namespace
 
-// Commands whose windows (day info, forecast, help, names database editor) are built on other
-// branches: disabled until those land. Empty this list once they have.
-const QStringList windowsStillToCome = {QStringLiteral("ToolButton4"), QStringLiteral("GetDayinfo1"),
-                                        QStringLiteral("ToolButton6"), QStringLiteral("ToolButton9"),
-                                        QStringLiteral("AddBtn")};
+// Commands whose windows (help, names database editor) are built on other branches: disabled
+// until those land. Empty this list once they have.
+const QStringList windowsStillToCome = {QStringLiteral("ToolButton9"), QStringLiteral("AddBtn")};
 
 TEST_F(ReachTest, EveryCommandHasItsActionAndNoneIsDisabled) {
     for (const char* name : commands) {

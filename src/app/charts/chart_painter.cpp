@@ -6,6 +6,7 @@
 #include "appearance/rhythm_pen.h"
 #include "engine/date_text.h"
 #include "engine/rhythms.h"
+#include "platform/gdi_drawing.h"
 #include "platform/qt_text.h"
 
 #include <QPainter>
@@ -17,6 +18,9 @@
 namespace cyclora::app {
 
 using namespace engine;
+using platform::gdiLine;
+using platform::gdiRectangle;
+using platform::textOut;
 
 namespace {
 
