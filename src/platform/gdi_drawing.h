@@ -4,10 +4,13 @@
 // corner. The charts and the day info table share these, so both place pixels alike.
 #include <QString>
 
+class QFontMetrics;
 class QPainter;
 
 namespace cyclora::platform {
 
+// Straight solid lines of one pixel and outlined rectangles are filled rather than stroked where
+// that gives the same pixels (an unscaled painter, an opaque pen): many times faster.
 void gdiLine(QPainter& painter, int x1, int y1, int x2, int y2);
 // Filled with the brush and outlined with the pen.
 void gdiRectangle(QPainter& painter, int x1, int y1, int x2, int y2);
@@ -16,5 +19,7 @@ void gdiRoundRect(QPainter& painter, int x1, int y1, int x2, int y2, int cornerW
                   int cornerHeight);
 // Text whose top-left corner is (x, y), in the painter's font.
 void textOut(QPainter& painter, int x, int y, const QString& text);
+// The same with the painter's font metrics at hand, for many texts in a row.
+void textOut(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& text);
 
 } // namespace cyclora::platform

@@ -2,11 +2,11 @@
 // column, straight lines filled instead of stroked. Both must give the very same pixels.
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
-#include "app/charts/gdi_drawing.h"
 #include "app/charts/wave_heights.h"
 #include "appearance/chart_attributes.h"
 #include "appearance/rhythm_pen.h"
 #include "engine/rhythms.h"
+#include "platform/gdi_drawing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -131,7 +131,7 @@ TEST(GdiLine, StraightLinesFilledEqualTheStrokedOnes) {
                         const int dy = (l.y2 > l.y1) - (l.y2 < l.y1);
                         p.drawLine(l.x1, l.y1, l.x2 - dx, l.y2 - dy);
                     } else {
-                        gdiLine(p, l.x1, l.y1, l.x2, l.y2);
+                        platform::gdiLine(p, l.x1, l.y1, l.x2, l.y2);
                     }
                 }
                 EXPECT_EQ(stroked, filled) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2
@@ -169,7 +169,7 @@ TEST(GdiRectangle, FilledOutlineEqualsTheDrawnRectangle) {
                             const int top = std::min(r.y1, r.y2), bottom = std::max(r.y1, r.y2);
                             p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
                         } else {
-                            gdiRectangle(p, r.x1, r.y1, r.x2, r.y2);
+                            platform::gdiRectangle(p, r.x1, r.y1, r.x2, r.y2);
                         }
                     }
                     EXPECT_EQ(drawn, filled) << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2

@@ -1,6 +1,5 @@
 #include "app/charts/chart_painter.h"
 
-#include "app/charts/gdi_drawing.h"
 #include "app/charts/wave_heights.h"
 
 #include "appearance/rhythm_pen.h"

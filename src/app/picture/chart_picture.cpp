@@ -1,8 +1,8 @@
 #include "app/picture/chart_picture.h"
 
 #include "app/charts/chart_images.h"
-#include "app/charts/gdi_drawing.h"
 #include "engine/date_text.h"
+#include "platform/gdi_drawing.h"
 #include "platform/qt_text.h"
 
 #include <QBuffer>
@@ -119,11 +119,11 @@ void ChartPicture::paint(QPainter& p, const PictureSource& source, qreal imageSc
     p.setPen(Qt::black);
     const int y = static_cast<int>(H + 2 * th * 0.25);
     p.setFont(fontForDevice(boldFont(), dpi));
-    textOut(p, 10, y, personLine(source.personName, source.input.birthDate));
+    platform::textOut(p, 10, y, personLine(source.personName, source.input.birthDate));
 
     p.setFont(fontForDevice(savedFont_, dpi));
     const QString footer = footerText();
-    textOut(p, size.width() - p.fontMetrics().horizontalAdvance(footer) - 5 - 5, y, footer);
+    platform::textOut(p, size.width() - p.fontMetrics().horizontalAdvance(footer) - 5 - 5, y, footer);
     p.restore();
 }
 
