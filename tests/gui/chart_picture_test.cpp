@@ -291,3 +291,15 @@ TEST_F(ChartPictureTest, PrintedPdfHoldsOnePortraitPageWithThePictureAcrossItsWi
     EXPECT_TRUE(printed.contains(QStringLiteral("Created for Anna Berg, 07 Mar 1970"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Days lived: 20734"))) << printed.toStdString();
 }
+
+TEST_F(ChartPictureTest, APrinterThatCannotBeginPrintsNothing) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file(QStringLiteral("no/such/folder/chart.pdf")));
+    ChartPicture picture(form().font());
+    PictureSource source;
+    source.geometry = form().chartGeometry();
+    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth, &form().chartAttributes()};
+    EXPECT_FALSE(picture.print(printer, source));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("no/such/folder/chart.pdf"))));
+}
