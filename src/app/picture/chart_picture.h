@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QString>
 
-class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
