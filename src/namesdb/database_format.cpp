@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace cyclora::namesdb {
 
 namespace {
@@ -19,13 +21,16 @@ public:
         QString text = utf8(line);
         if (!utf8.hasError())
             return text;
-        if (windows1252_.isValid())
-            return windows1252_(line);
+        // Made only when a line needs it: opening the converter costs more than most files.
+        if (!windows1252_)
+            windows1252_.emplace("windows-1252", QStringConverter::Flag::Stateless);
+        if (windows1252_->isValid())
+            return (*windows1252_)(line);
         return QString::fromLatin1(line);
     }
 
 private:
-    QStringDecoder windows1252_{"windows-1252", QStringConverter::Flag::Stateless};
+    std::optional<QStringDecoder> windows1252_;
 };
 
 QString writable(QString text) {
