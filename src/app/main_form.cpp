@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_text.h"
+#include "platform/settings_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -153,10 +154,12 @@ void TMainForm::FormClose() {
     current.personGroup = group1_->currentIndex();
     current.dbName = dbFileName_;
     current.attributes = chartAttributes_;
+    platform::SettingsBatch batch(context_.settings); // the whole close is one write of the file
     settings::saveMainSettings(context_.settings, current, context_.messages);
     // Help windows close here once help exists.
     settings::saveWindowPosition(context_.settings, objectName(),
                                  {y(), x(), height(), width()}, true);
+    settings::commitSettings(batch, context_.messages);
 }
 
 void TMainForm::RedrawChart() {

@@ -6,15 +6,17 @@
 #include "forecast/forecast_options.h"
 #include "forecast/forecast_report.h"
 #include "forecast/forecast_search.h"
+#include "platform/file_writer.h"
 #include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "platform/shell.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTimeZone>
 
 #include <iomanip>
@@ -218,10 +220,39 @@ void printTable(const ReportInput& report) {
 void writeCalendar(const std::string& path, const ReportInput& report, const QDateTime& stamp) {
     CalendarInput calendar{report.personName, report.birth, report.query.kind,
                            report.outcome.found, stamp};
-    QSaveFile file(q(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(forecastCalendar(calendar)) < 0 ||
-        !file.commit())
-        throw CliError("cannot write " + path + ": " + file.errorString().toStdString());
+    if (const platform::WriteResult written = platform::writeFile(q(path), forecastCalendar(calendar));
+        !written)
+        throw CliError(written.error.toStdString());
+}
+
+// Every output is checked before the first is written, so a refused one leaves no partial set;
+// standard output ("-") takes one of them at most.
+void checkOutputs(const CliArgs& args) {
+    const auto out = args.value("--out");
+    const auto ics = args.value("--ics");
+    const int toStdout = (out == std::string("-")) + (ics == std::string("-")) + args.flag("--json");
+    if (toStdout > 1)
+        throw CliError("only one output can go to standard output (-)");
+    if (args.flag("--open") && out == std::string("-"))
+        throw CliError("--open needs --out FILE, not standard output");
+    if (out) {
+        if (const platform::WriteResult writable = platform::checkWritable(q(*out)); !writable)
+            throw CliError("Unable to create a file" +
+                           QDir::toNativeSeparators(QFileInfo(q(*out)).absoluteFilePath()).toStdString() +
+                           " (" + writable.error.toStdString() + ")");
+    }
+    if (ics) {
+        if (const platform::WriteResult writable = platform::checkWritable(q(*ics)); !writable)
+            throw CliError(writable.error.toStdString());
+    }
+}
+
+int finishStandardOutput() {
+    std::cout.flush();
+    if (std::cout)
+        return 0;
+    std::cerr << "cyclora-cli: cannot write to standard output\n";
+    return 2;
 }
 
 } // namespace
@@ -250,6 +281,7 @@ int runForecast(const std::vector<std::string>& argv) {
         std::cerr << "Nothing was found. Please try another options for a query.\n";
         return 1;
     }
+    checkOutputs(args);
 
     if (const auto out = args.value("--out")) {
         StderrMessages messages;
@@ -266,9 +298,9 @@ int runForecast(const std::vector<std::string>& argv) {
     }
     if (args.flag("--json"))
         printJson(report.outcome);
-    else if (!args.value("--out"))
+    else if (!args.value("--out") && args.value("--ics") != std::string("-"))
         printTable(report);
-    return 0;
+    return finishStandardOutput();
 }
 
 } // namespace cyclora::cli

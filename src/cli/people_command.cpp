@@ -20,6 +20,7 @@ int runPeople(const std::vector<std::string>& argv) {
     case namesdb::DatabaseFileRead::Status::Missing:
         std::cerr << "cyclora-cli: no names database at " << shownPath << "\n";
         return 2;
+    case namesdb::DatabaseFileRead::Status::Refused:
     case namesdb::DatabaseFileRead::Status::Unreadable:
         std::cerr << "cyclora-cli: cannot read the names database " << shownPath << ": "
                   << read.error.toStdString() << "\n";

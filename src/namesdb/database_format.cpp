@@ -1,5 +1,7 @@
 #include "namesdb/database_format.h"
 
+#include "platform/bounded_read.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -96,25 +98,19 @@ bool databaseFileExists(const QString& path) {
 }
 
 DatabaseFileRead readDatabaseFile(const QString& path) {
+    using platform::BoundedRead;
+    const BoundedRead file = platform::readBoundedFile(path);
     DatabaseFileRead result;
-    if (!databaseFileExists(path)) {
-        result.error = QStringLiteral("no such file");
-        return result;
+    result.error = file.error;
+    switch (file.status) {
+    case BoundedRead::Status::Missing: result.status = DatabaseFileRead::Status::Missing; break;
+    case BoundedRead::Status::Refused: result.status = DatabaseFileRead::Status::Refused; break;
+    case BoundedRead::Status::Unreadable: result.status = DatabaseFileRead::Status::Unreadable; break;
+    case BoundedRead::Status::Ok:
+        result.status = DatabaseFileRead::Status::Ok;
+        result.groups = parseDatabaseText(file.bytes);
+        break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = DatabaseFileRead::Status::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = DatabaseFileRead::Status::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    result.status = DatabaseFileRead::Status::Ok;
-    result.groups = parseDatabaseText(data);
     return result;
 }
 
