@@ -1,6 +1,7 @@
 // cyclora-cli forecast: the forecast search, as a table, JSON, the HTML report or a calendar.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "engine/date_text.h"
 #include "forecast/forecast_calendar.h"
 #include "forecast/forecast_options.h"
@@ -247,13 +248,7 @@ void checkOutputs(const CliArgs& args) {
     }
 }
 
-int finishStandardOutput() {
-    std::cout.flush();
-    if (std::cout)
-        return 0;
-    std::cerr << "cyclora-cli: cannot write to standard output\n";
-    return 2;
-}
+
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // cyclora-cli people: the names database as it would be written, with LF line ends.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "cli/database_file.h"
 #include "namesdb/database_format.h"
 
@@ -37,8 +38,7 @@ int runPeople(const std::vector<std::string>& argv) {
     database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
     const QByteArray text = namesdb::formatDatabase(database, "\n");
     std::cout.write(text.constData(), text.size());
-    std::cout.flush();
-    return std::cout ? 0 : 2;
+    return finishStandardOutput();
 }
 
 } // namespace cyclora::cli

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <optional>
 
+#include <ctime>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -289,24 +291,24 @@ int removeStaleTemporaryFiles(const QString& path, const QDateTime& before) {
 }
 
 QDateTime processStartTime() {
-    // Field 22 of /proc/self/stat: clock ticks after boot; "btime" of /proc/stat: the boot.
+    // Field 22 of /proc/self/stat: the start in clock ticks after boot; with the time since boot
+    // now, that is so long ago (to the tick, where the boot time itself is given in seconds only).
     QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile system(QStringLiteral("/proc/stat"));
-    if (stat.open(QIODevice::ReadOnly) && system.open(QIODevice::ReadOnly)) {
+    timespec sinceBoot{};
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (stat.open(QIODevice::ReadOnly) && ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) == 0) {
         const QByteArray self = stat.readAll();
+        // After the ")" that ends the program's name the fields start at the third.
         const QList<QByteArray> fields = self.mid(self.lastIndexOf(')') + 2).split(' ');
-        qint64 boot = -1;
-        for (const QByteArray& line : system.readAll().split('\n'))
-            if (line.startsWith("btime "))
-                boot = line.mid(6).trimmed().toLongLong();
         const long ticks = ::sysconf(_SC_CLK_TCK);
-        // After the ")" the fields start at the third.
-        if (fields.size() > 19 && boot > 0 && ticks > 0) {
-            const qint64 started = fields[19].toLongLong();
-            return QDateTime::fromMSecsSinceEpoch(boot * 1000 + started * 1000 / ticks, Qt::UTC);
+        if (fields.size() > 19 && ticks > 0) {
+            // The end of the tick it started in: a file of a run killed just before is older.
+            const qint64 startedMs = (fields[19].toLongLong() + 1) * 1000 / ticks;
+            const qint64 nowMs = qint64(sinceBoot.tv_sec) * 1000 + sinceBoot.tv_nsec / 1000000;
+            return now.addMSecs(startedMs - nowMs);
         }
     }
-    return QDateTime::currentDateTimeUtc();
+    return now;
 }
 
 } // namespace cyclora::platform

@@ -46,7 +46,8 @@ WriteResult checkWritable(const QString& path);
 // before `before`: what a killed write left. Returns how many were removed.
 int removeStaleTemporaryFiles(const QString& path, const QDateTime& before);
 
-// When the running process started; temporary files older than this belong to earlier runs.
+// When the running process started (the end of the clock tick it started in); temporary files
+// older than this belong to earlier runs.
 QDateTime processStartTime();
 
 } // namespace cyclora::platform

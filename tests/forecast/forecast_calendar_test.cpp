@@ -33,9 +33,9 @@ TEST(ForecastCalendar, ControlCharactersNeverReachTheFile) {
 
     CalendarInput input;
     input.personName = s("Ann\x01\x0B\x0C\u0085\u2028Lee");
-    input.birth = makeDate(1970, 3, 7);
+    input.birth = *makeDate(1970, 3, 7);
     input.kind = ForecastKind::Sunny;
-    input.found.push_back(ForecastHit{makeDate(2007, 3, 2), {}});
+    input.found.push_back(ForecastHit{*makeDate(2007, 3, 2), {}});
     input.stamp = QDateTime(QDate(2007, 3, 1), QTime(0, 0), Qt::UTC);
     const QByteArray calendar = forecastCalendar(input);
     for (const char c : calendar)

@@ -4,6 +4,7 @@
 #include "namesdb/database_format.h"
 #include "namesdb/database_setup.h"
 #include "namesdb_fixture.h"
+#include "platform/bounded_read.h"
 #include "file_faults.h"
 
 #include <QDir>

@@ -44,7 +44,9 @@ TEST(FileWriter, ReplacesRegularFilesKeepingModeBackupAndLinks) {
     ASSERT_TRUE(writeFile(file, "second", {dir.filePath(s("a.bak"))}));
     EXPECT_EQ(faults::contents(file), QByteArray("second"));
     EXPECT_EQ(faults::contents(dir.filePath(s("a.bak"))), QByteArray("first"));
-    EXPECT_EQ(QFileInfo(file).permissions() & 0x0FFF, QFile::ReadOwner | QFile::WriteOwner);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 
     // Through a link the linked file changes; the link stays a link.
     ASSERT_TRUE(QFile::link(file, dir.filePath(s("link.txt"))));
