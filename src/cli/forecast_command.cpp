@@ -228,13 +228,16 @@ void writeCalendar(const std::string& path, const ReportInput& report, const QDa
 
 // Every output is checked before the first is written, so a refused one leaves no partial set;
 // standard output ("-") takes one of them at most.
+bool toStandardOutput(const std::optional<std::string>& path) {
+    return path && platform::namesStandardOutput(q(*path));
+}
+
 void checkOutputs(const CliArgs& args) {
     const auto out = args.value("--out");
     const auto ics = args.value("--ics");
-    const int toStdout = (out == std::string("-")) + (ics == std::string("-")) + args.flag("--json");
-    if (toStdout > 1)
+    if (toStandardOutput(out) + toStandardOutput(ics) + args.flag("--json") > 1)
         throw CliError("only one output can go to standard output (-)");
-    if (args.flag("--open") && out == std::string("-"))
+    if (args.flag("--open") && toStandardOutput(out))
         throw CliError("--open needs --out FILE, not standard output");
     if (out) {
         if (const platform::WriteResult writable = platform::checkWritable(q(*out)); !writable)
@@ -293,7 +296,7 @@ int runForecast(const std::vector<std::string>& argv) {
     }
     if (args.flag("--json"))
         printJson(report.outcome);
-    else if (!args.value("--out") && args.value("--ics") != std::string("-"))
+    else if (!args.value("--out") && !toStandardOutput(args.value("--ics")))
         printTable(report);
     return finishStandardOutput();
 }

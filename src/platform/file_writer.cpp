@@ -221,6 +221,8 @@ WriteResult replaceFile(const QString& target, const struct stat* existing, cons
 
 } // namespace
 
+bool namesStandardOutput(const QString& path) { return heldDescriptor(path) == STDOUT_FILENO; }
+
 WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
     if (path.isEmpty())
         return {QStringLiteral("No file name given")};

@@ -32,6 +32,8 @@ struct WriteOptions {
 
 // The path that names standard output.
 inline const QString standardOutputPath = QStringLiteral("-");
+// "-", /dev/stdout, /dev/fd/1 or /proc/self/fd/1.
+bool namesStandardOutput(const QString& path);
 
 WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteOptions& options = {});
 // For content produced by a writer that takes a device; false from it is a failed write.
