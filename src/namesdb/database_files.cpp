@@ -4,8 +4,6 @@
 #include "platform/clock.h"
 #include "platform/message_service.h"
 
-#include "platform/file_writer.h"
-
 #include <QDir>
 #include <QFile>
 

@@ -14,8 +14,6 @@ namespace cyclora::namesdb {
 
 namespace {
 
-bool renamed(const QString& from, const QString& to) { return QFile::rename(from, to); }
-
 bool folderWritable(const QString& folder) {
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }
@@ -42,17 +40,17 @@ bool installFreshDatabase(const QString& dbPath, const QString& emptyPath, const
     const bool hadDatabase = QFileInfo::exists(dbPath);
     if (hadDatabase) {
         moveAsideOldDatabase(oldPath);
-        if (!renamed(dbPath, oldPath)) {
+        if (!QFile::rename(dbPath, oldPath)) {
             messages.showMessage(QStringLiteral("The new Names Database could not be installed: %1 "
                                                 "could not be renamed")
                                      .arg(QDir::toNativeSeparators(dbPath)));
             return false;
         }
     }
-    if (renamed(emptyPath, dbPath))
+    if (QFile::rename(emptyPath, dbPath))
         return true;
     if (hadDatabase)
-        renamed(oldPath, dbPath);
+        QFile::rename(oldPath, dbPath);
     messages.showMessage(QStringLiteral("The new Names Database could not be installed: %1 could "
                                         "not be renamed")
                              .arg(QDir::toNativeSeparators(emptyPath)));
@@ -91,7 +89,7 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
         if (!databaseFileExists(dbFileName)) {
             // A program folder that takes no changes still has its shipped database: used where
             // it is, it also names itself as the user's database from now on.
-            if (!renamed(emptyPath, dbFileName))
+            if (!QFile::rename(emptyPath, dbFileName))
                 dbFileName = emptyPath;
         } else if (folderWritable(programFolder)) {
             // Each answer moves empty.rec; where nothing can be moved the question would only
