@@ -86,18 +86,17 @@ void SettingsStore::save(const regfile::Document& document) {
 
     // What could not be read is kept for the user before anything replaces it; it is no backup,
     // so the one from before it stays.
-    const bool replacingDamaged = damaged_;
     if (damaged_) {
         if (const WriteResult kept = writeFile(filePath_ + QStringLiteral(".damaged"), damagedBytes_);
             !kept)
             throw SettingsError(kept.error);
-        damaged_ = false;
-        damagedBytes_.clear();
     }
     const WriteResult written = writeFile(filePath_, regfile::format(document),
-                                          {replacingDamaged ? QString() : backupPath()});
+                                          {damaged_ ? QString() : backupPath()});
     if (!written)
         throw SettingsError(written.error);
+    damaged_ = false;
+    damagedBytes_.clear();
 }
 
 void SettingsStore::store(regfile::Document next) {
