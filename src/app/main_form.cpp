@@ -15,6 +15,7 @@
 #include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_text.h"
+#include "platform/settings_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,8 +162,10 @@ void TMainForm::FormClose() {
     current.personGroup = group1_->currentIndex();
     current.dbName = dbFileName_;
     current.attributes = chartAttributes_;
+    platform::SettingsBatch batch(context_.settings); // the whole close is one write of the file
     settings::saveMainSettings(context_.settings, current, context_.messages);
     storeWindowPosition(*this, true);
+    settings::commitSettings(batch, context_.messages);
 }
 
 void TMainForm::OpenHelpTopic(int topic) {
