@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png: the main window on each chart page, under Xvfb, with the
-# shipped database and a fixed person. Needs a build (scripts/build.sh) and imagemagick.
+# Regenerates docs/main-window-*.png (the main window on each chart page), docs/about-box.png and
+# docs/help-window.png under Xvfb, with the shipped database and a fixed person, and copies the
+# pictures the help pages show into help/images. Needs a build (scripts/build.sh), imagemagick
+# and xdotool. Rebuild afterwards so that pulsenta.chm carries the new pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp build/src/app/cyclora "$work/"
+# Without a built help file the help window is left out.
+if [ -f build/help/pulsenta.chm ]; then cp build/help/pulsenta.chm "$work/"; fi
 cp data/empty.rec "$work/db.rec"
 cat > "$work/settings.reg" <<REG
 REGEDIT4
@@ -32,6 +36,25 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
+  # Back to the first page, then the About box: the help menu (Alt+H), its last item.
+  xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5
+  xdotool key alt+h; sleep 0.7
+  xdotool key Up Return
+  about=$(timeout 10 xdotool search --sync --onlyvisible --name "^ About\$")
+  sleep 0.7
+  import -window "$about" docs/about-box.png
+  xdotool key Return; sleep 0.5
+  if [ -f "'"$work"'/pulsenta.chm" ]; then
+    # F1 in the main window opens the overview in the help window.
+    xdotool windowfocus --sync "$wid"; sleep 0.3
+    xdotool key F1
+    help=$(timeout 10 xdotool search --sync --onlyvisible --name "^Cyclora Help")
+    sleep 1
+    import -window "$help" docs/help-window.png
+  fi
   kill $pid
 '
-ls -l docs/main-window-*.png
+ls -l docs/*.png
+# The pictures the help pages show.
+cp docs/main-window-primary.png docs/main-window-secondary.png docs/main-window-iching.png \
+   docs/about-box.png help/images/

@@ -158,6 +158,7 @@ void TMainForm::FormClose() {
     current.dbName = dbFileName_;
     current.attributes = chartAttributes_;
     settings::saveMainSettings(context_.settings, current, context_.messages);
+    context_.help.closeAll();
     storeWindowPosition(*this, true);
 }
 

@@ -40,6 +40,7 @@ namespace cyclora::app {
 
 using shared::AppContext;
 class ChartSurface;
+class TAboutBox;
 
 class TMainForm final : public QMainWindow, public shared::SharedState {
     Q_OBJECT
@@ -128,6 +129,10 @@ private:
     void PromptClick();
     void DescribeClick();
     void ToolButton8Click();
+    // Help menu and About box (help/help_menu.cpp).
+    void buildHelpMenu();
+    void ToolButton9Click();
+    void About2Click();
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
 
@@ -154,9 +159,12 @@ private:
     QDateEdit* cDate_ = nullptr;
     QToolButton* exitBtn_ = nullptr;
     QToolButton* optionsButton_ = nullptr;
+    QToolButton* helpButton_ = nullptr;
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr; // created on first use, owned as a child
 };
 
 } // namespace cyclora::app
