@@ -2,6 +2,8 @@
 #include "help_viewer/help_contents.h"
 #include "help_viewer/topic_address.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace cyclora::help;
