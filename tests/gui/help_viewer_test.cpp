@@ -56,7 +56,7 @@ TEST_F(HelpViewerTest, ShowsTheTopicWithItsTitleTextPicturesAndContents) {
     ASSERT_GE(contents->topLevelItemCount(), 7);
     EXPECT_EQ(contents->topLevelItem(0)->text(0), s("About Cyclora"));
     ASSERT_NE(contents->currentItem(), nullptr);
-    EXPECT_EQ(contents->currentItem()->text(0), s("The overview: the main window"));
+    EXPECT_EQ(contents->currentItem()->text(0), s("The overview"));
     EXPECT_EQ(contents->currentItem()->childCount(), 4);
 }
 

@@ -46,7 +46,7 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
     splitter->addWidget(contents_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 640});
+    splitter->setSizes({200, 660});
     setCentralWidget(splitter);
 
     auto* toolBar = addToolBar(QStringLiteral("Navigation"));
