@@ -9,8 +9,8 @@
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "temp_folder.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     ~MainWindowTest() override;
 
     QString programFolder() const { return folder_.path(); }
-    QString settingsPath() const { return folder_.filePath(QStringLiteral("settings.reg")); }
+    QString settingsPath() const { return folder_.path(QStringLiteral("settings.reg")); }
     // A database file in the program folder, lines joined with CR LF.
     void writeDatabase(const QStringList& lines, const QString& name = QStringLiteral("db.rec"));
     void setSetting(const QString& name, const QVariant& value,
@@ -37,7 +37,7 @@ protected:
         return form_->findChild<T*>(QString::fromUtf8(name));
     }
 
-    QTemporaryDir folder_;
+    cyclora::testing::TempFolder folder_;
     std::unique_ptr<cyclora::platform::SettingsStore> settings_;
     cyclora::platform::ScriptedMessages messages_;
     cyclora::platform::ScriptedDialogs dialogs_;
