@@ -43,9 +43,9 @@ std::optional<QByteArray> ChmFile::read(const QString& objectPath) const {
     QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
     if (unit.length == 0)
         return data;
-    const LONGINT64 got = chm_retrieve_object(handle_.get(), &unit,
-                                              reinterpret_cast<unsigned char*>(data.data()), 0,
-                                              static_cast<LONGINT64>(unit.length));
+    const LONGINT64 got =
+        chm_retrieve_object(handle_.get(), &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
+                            static_cast<LONGINT64>(unit.length));
     if (got != static_cast<LONGINT64>(unit.length))
         return std::nullopt;
     return data;

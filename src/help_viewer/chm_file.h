@@ -32,8 +32,8 @@ public:
 
     // From the file's system data; empty when the project named none.
     QString title() const;
-    QString defaultTopic() const;  // e.g. "/html/About.htm"
-    QString contentsPath() const;  // e.g. "/pulsenta.hhc"; the first .hhc file when not named
+    QString defaultTopic() const; // e.g. "/html/About.htm"
+    QString contentsPath() const; // e.g. "/pulsenta.hhc"; the first .hhc file when not named
 
 private:
     QByteArray systemEntry(int code) const;

@@ -34,8 +34,9 @@ QString attribute(const QString& attributes, QLatin1String name) {
 std::vector<ContentsEntry> parseContents(const QByteArray& hhc) {
     // Contents files are written in the help project's code page; Latin-1 keeps every byte.
     const QString text = QString::fromLatin1(hhc);
-    static const QRegularExpression tag(QStringLiteral(R"((<\s*(/?)\s*(ul|object|param)\b([^>]*)>))"),
-                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(
+        QStringLiteral(R"((<\s*(/?)\s*(ul|object|param)\b([^>]*)>))"),
+        QRegularExpression::CaseInsensitiveOption);
 
     std::vector<ContentsEntry> root;
     // The lists being filled, innermost last; a <ul> opens the children of the entry before it.
@@ -68,7 +69,8 @@ std::vector<ContentsEntry> parseContents(const QByteArray& hhc) {
             }
         } else if (name == u"param" && inSitemap) {
             const QString param = attribute(attributes, QLatin1String("name"));
-            if (param.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 && entry.name.isEmpty())
+            if (param.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0 &&
+                entry.name.isEmpty())
                 entry.name = attribute(attributes, QLatin1String("value"));
             else if (param.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0)
                 entry.local = attribute(attributes, QLatin1String("value"));

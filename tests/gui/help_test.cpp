@@ -118,11 +118,11 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheActiveWindow) {
         const char* window;
         const char* page;
     } cases[] = {
-        {"DayInfo", "GetDayInfo.htm"},          {"FindDays", "CreateReport.htm"},
-        {"EditDBForm", "SaveYourName.htm"},     {"NewGroupForm", "SaveYourName.htm"},
-        {"NewPersForm", "SaveYourName.htm"},    {"SelectGroupForm", "SaveYourName.htm"},
-        {"SelForm", "GettingStartedNew.htm"},   {"AboutBox", "Overview.htm"},
-        {"CColors", "Overview.htm"},            {"", "Overview.htm"},
+        {"DayInfo", "GetDayInfo.htm"},        {"FindDays", "CreateReport.htm"},
+        {"EditDBForm", "SaveYourName.htm"},   {"NewGroupForm", "SaveYourName.htm"},
+        {"NewPersForm", "SaveYourName.htm"},  {"SelectGroupForm", "SaveYourName.htm"},
+        {"SelForm", "GettingStartedNew.htm"}, {"AboutBox", "Overview.htm"},
+        {"CColors", "Overview.htm"},          {"", "Overview.htm"},
     };
     for (const auto& c : cases) {
         QDialog other(&form());
@@ -151,8 +151,8 @@ TEST_F(HelpTest, AboutBoxShowsTheProductAndItsLinksOpenThroughTheShell) {
             if (control->focusPolicy() == Qt::NoFocus)
                 continue;
             const QString name = control->accessibleName().isEmpty()
-                                      ? control->property("text").toString()
-                                      : control->accessibleName();
+                                     ? control->property("text").toString()
+                                     : control->accessibleName();
             EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
         }
         QTest::mouseClick(box.findChild<QToolButton*>(s("MailLink")), Qt::LeftButton);

@@ -29,7 +29,9 @@ protected:
         EXPECT_NE(window, nullptr);
         return *window;
     }
-    static QString pageOf(const help::HelpWindow& window) { return window.browser()->source().path(); }
+    static QString pageOf(const help::HelpWindow& window) {
+        return window.browser()->source().path();
+    }
     static QAction* action(const help::HelpWindow& window, const char* name) {
         return window.findChild<QAction*>(s(name));
     }
@@ -48,7 +50,8 @@ TEST_F(HelpViewerTest, ShowsTheTopicWithItsTitleTextPicturesAndContents) {
     EXPECT_EQ(window.windowTitle(), s("Cyclora Help - The overview: the main window"));
     EXPECT_TRUE(window.browser()->toPlainText().contains(s("All keys of the main window")));
     const QVariant picture = window.browser()->loadResource(
-        QTextDocument::ImageResource, help::ChmBrowser::pageUrl(s("/images/main-window-primary.png")));
+        QTextDocument::ImageResource,
+        help::ChmBrowser::pageUrl(s("/images/main-window-primary.png")));
     EXPECT_EQ(picture.value<QImage>().size(), QSize(722, 575));
 
     // The contents as a tree, on the page shown.

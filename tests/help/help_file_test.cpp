@@ -40,8 +40,8 @@ TEST(HelpFile, EveryTopicOfTheProgramIsAPageWithATitle) {
         ASSERT_FALSE(page.isEmpty()) << topic;
         const std::optional<QByteArray> html = file.read(QStringLiteral("/html/") + page);
         ASSERT_TRUE(html) << page.toStdString();
-        EXPECT_TRUE(QString::fromUtf8(*html).contains(QRegularExpression(
-            QStringLiteral("<title>[^<]+</title>"))))
+        EXPECT_TRUE(QString::fromUtf8(*html).contains(
+            QRegularExpression(QStringLiteral("<title>[^<]+</title>"))))
             << page.toStdString();
         // Every page carries the notice that biorhythms are entertainment only.
         EXPECT_TRUE(html->contains("for entertainment only")) << page.toStdString();

@@ -48,8 +48,7 @@ QToolButton* linkButton(QWidget* parent, const char* name, int y, int icon, cons
 
 } // namespace
 
-TAboutBox::TAboutBox(shared::SharedState& state, QWidget* parent)
-    : QDialog(parent), state_(state) {
+TAboutBox::TAboutBox(shared::SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("AboutBox"));
     FormCreate();
 }
@@ -91,8 +90,8 @@ void TAboutBox::FormCreate() {
     const QString web = webAddress();
     mailLink_ = linkButton(panel, "MailLink", 110, artwork::LinkMail, support,
                            QStringLiteral("Write to ") + support);
-    webLink_ = linkButton(panel, "WebLink", 136, artwork::LinkWeb,
-                          web.mid(web.indexOf(u"://") + 3), QStringLiteral("Visit ") + web);
+    webLink_ = linkButton(panel, "WebLink", 136, artwork::LinkWeb, web.mid(web.indexOf(u"://") + 3),
+                          QStringLiteral("Visit ") + web);
     connect(mailLink_, &QToolButton::clicked, this, &TAboutBox::MailLinkClick);
     connect(webLink_, &QToolButton::clicked, this, &TAboutBox::WebLinkClick);
 

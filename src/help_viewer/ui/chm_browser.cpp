@@ -29,12 +29,10 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
                 .arg(file_.path().toHtmlEscaped(), name.path().toHtmlEscaped());
         // A byte array lets the browser honour the page's declared character set.
         return *data;
-    case QTextDocument::ImageResource:
-        return data ? QVariant(QImage::fromData(*data)) : QVariant();
+    case QTextDocument::ImageResource: return data ? QVariant(QImage::fromData(*data)) : QVariant();
     case QTextDocument::StyleSheetResource:
         return data ? QVariant(QString::fromUtf8(*data)) : QVariant();
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -9,9 +9,7 @@ namespace cyclora::help {
 
 namespace {
 
-bool sameFile(const QString& a, const QString& b) {
-    return a == b || QFileInfo(a) == QFileInfo(b);
-}
+bool sameFile(const QString& a, const QString& b) { return a == b || QFileInfo(a) == QFileInfo(b); }
 
 } // namespace
 

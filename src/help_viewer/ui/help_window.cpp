@@ -58,16 +58,16 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
         QAction* action = toolBar->addAction(style()->standardIcon(icon), text);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
-        action->setToolTip(text.section(u'&', 0, 0) + text.section(u'&', 1) + QStringLiteral(" (") +
+        action->setToolTip(QString(text).remove(u'&') + QStringLiteral(" (") +
                            action->shortcut().toString(QKeySequence::NativeText) + u')');
         return action;
     };
-    QAction* back = addAction("BackBtn", QStringLiteral("&Back"), QStyle::SP_ArrowBack,
-                              QKeySequence::Back);
-    QAction* forward = addAction("ForwardBtn", QStringLiteral("&Forward"),
-                                 QStyle::SP_ArrowForward, QKeySequence::Forward);
-    QAction* home = toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon),
-                                       QStringLiteral("&Home"));
+    QAction* back =
+        addAction("BackBtn", QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence::Back);
+    QAction* forward = addAction("ForwardBtn", QStringLiteral("&Forward"), QStyle::SP_ArrowForward,
+                                 QKeySequence::Forward);
+    QAction* home =
+        toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Home"));
     home->setObjectName(QStringLiteral("HomeBtn"));
     home->setToolTip(QStringLiteral("Home: the first page of the help"));
     back->setEnabled(false);
