@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program with the help file beside it: F1 shows the overview in a help window, the help
-# menu's "Help (F1)" shows the About page in the same window, and closing the main window closes
-# the help window too, so the program ends.
+# menu's "Help (F1)" shows the About page in the same window, the help window stays usable while
+# the About box is open, and closing the main window closes the help window too, so the program
+# ends.
 set -euo pipefail
 binary="$1"
 work="$(mktemp -d)"
@@ -38,6 +39,31 @@ xdotool key Down Return
 timeout 15 xdotool search --sync --onlyvisible --name '^Cyclora Help - About Cyclora$' >/dev/null ||
   fail "\"Help (F1)\" did not show the About page"
 [ "$(xdotool search --onlyvisible --name '^Cyclora Help' | wc -l)" -eq 1 ] || fail "more than one help window"
+
+# While the About box is open, a help window opened by F1 can still be used: Esc closes it.
+xdotool windowfocus --sync "$wid"
+sleep 0.5
+xdotool key alt+h
+sleep 0.7
+xdotool key Up Return
+about="$(timeout 15 xdotool search --sync --onlyvisible --name '^ About$' | head -1)" ||
+  fail "no About box"
+xdotool windowfocus --sync "$about"
+sleep 0.5
+xdotool key F1
+help="$(timeout 15 xdotool search --sync --onlyvisible --name '^Cyclora Help - The overview' | head -1)" ||
+  fail "F1 in the About box did not show the overview"
+xdotool windowfocus --sync "$help"
+sleep 0.5
+xdotool key Escape
+sleep 1
+[ "$(xdotool search --onlyvisible --name '^Cyclora Help' | wc -l)" -eq 0 ] ||
+  fail "the help window did not take keys while the About box was open"
+xdotool search --onlyvisible --name '^ About$' >/dev/null || fail "the About box closed too"
+xdotool windowfocus --sync "$about"
+sleep 0.3
+xdotool key Return
+sleep 0.5
 
 # Closing the main window closes the help window; nothing is left to keep the program running.
 xdotool windowfocus --sync "$wid"

@@ -66,7 +66,8 @@ void TAboutBox::FormCreate() {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(298, 222);
-    setModal(true);
+    // Modal to the main window only, so a help window opened meanwhile (F1) can still be used.
+    setWindowModality(Qt::WindowModal);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
