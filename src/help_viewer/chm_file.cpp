@@ -94,12 +94,16 @@ QString ChmFile::title() const { return entryText(systemEntry(3)); }
 
 QString ChmFile::defaultTopic() const { return absolute(entryText(systemEntry(2))); }
 
-QString ChmFile::contentsPath() const {
-    const QString named = absolute(entryText(systemEntry(0)));
+QString ChmFile::contentsPath() const { return namedOrFirst(0, QLatin1String(".hhc")); }
+
+QString ChmFile::indexPath() const { return namedOrFirst(1, QLatin1String(".hhk")); }
+
+QString ChmFile::namedOrFirst(int code, QLatin1String extension) const {
+    const QString named = absolute(entryText(systemEntry(code)));
     if (!named.isEmpty() && contains(named))
         return named;
     for (const QString& file : files())
-        if (file.endsWith(QLatin1String(".hhc"), Qt::CaseInsensitive))
+        if (file.endsWith(extension, Qt::CaseInsensitive))
             return file;
     return {};
 }

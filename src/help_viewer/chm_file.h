@@ -34,9 +34,11 @@ public:
     QString title() const;
     QString defaultTopic() const; // e.g. "/html/About.htm"
     QString contentsPath() const; // e.g. "/pulsenta.hhc"; the first .hhc file when not named
+    QString indexPath() const;    // e.g. "/pulsenta.hhk"; the first .hhk file when not named
 
 private:
     QByteArray systemEntry(int code) const;
+    QString namedOrFirst(int code, QLatin1String extension) const;
 
     struct Closer {
         void operator()(chmFile* file) const;

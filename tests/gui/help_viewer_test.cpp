@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -108,6 +110,34 @@ TEST_F(HelpViewerTest, ContentsTreeOpensPages) {
     window.contents()->setCurrentItem(found[0]);
     EXPECT_EQ(pageOf(window), s("/html/GetDayInfo.htm"));
     EXPECT_TRUE(window.browser()->toPlainText().contains(s("The three views")));
+}
+
+TEST_F(HelpViewerTest, IndexFindsKeywordsAsTypedAndOpensTheirPages) {
+    help::HelpWindow& window = show("About.htm");
+    QListWidget* index = window.index();
+    EXPECT_GE(index->count(), 50);
+
+    QTest::keyClicks(window.indexSearch(), s("crit"));
+    QStringList shown;
+    for (int row = 0; row < index->count(); ++row)
+        if (!index->item(row)->isHidden())
+            shown << index->item(row)->text();
+    EXPECT_EQ(shown, (QStringList{s("Critical combination"), s("Critical days")}));
+    QTest::keyClick(window.indexSearch(), Qt::Key_Return);
+    EXPECT_EQ(pageOf(window), s("/html/GetDayInfo.htm"));
+
+    // A keyword that leads to a place inside a page.
+    window.indexSearch()->clear();
+    const QList<QListWidgetItem*> keys = index->findItems(s("Keys"), Qt::MatchExactly);
+    ASSERT_EQ(keys.size(), 1);
+    Q_EMIT index->itemActivated(keys[0]);
+    EXPECT_EQ(pageOf(window), s("/html/Overview.htm"));
+    EXPECT_EQ(window.browser()->source().fragment(), s("keys"));
+
+    QTest::keyClicks(window.indexSearch(), s("zzz"));
+    EXPECT_EQ(index->currentItem(), nullptr);
+    QTest::keyClick(window.indexSearch(), Qt::Key_Return); // nothing to open: the page stays
+    EXPECT_EQ(pageOf(window), s("/html/Overview.htm"));
 }
 
 TEST_F(HelpViewerTest, OneWindowPerFileUntilCloseAll) {

@@ -54,7 +54,7 @@ TEST(HelpFile, NamesItsTitleContentsAndFirstPage) {
     EXPECT_EQ(file.title(), QStringLiteral("Cyclora Help"));
     EXPECT_EQ(file.defaultTopic(), QStringLiteral("/html/About.htm"));
     EXPECT_EQ(file.contentsPath(), QStringLiteral("/pulsenta.hhc"));
-    EXPECT_TRUE(file.contains(QStringLiteral("/pulsenta.hhk")));
+    EXPECT_EQ(file.indexPath(), QStringLiteral("/pulsenta.hhk"));
     EXPECT_FALSE(file.read(QStringLiteral("/html/NoSuchPage.htm")));
     EXPECT_FALSE(help::ChmFile(helpFile + QStringLiteral(".missing")).isOpen());
 }

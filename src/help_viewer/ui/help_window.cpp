@@ -6,12 +6,15 @@
 #include "platform/shell.h"
 
 #include <QAction>
-#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace cyclora::help {
 
@@ -34,7 +37,9 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
     resize(860, 600);
 
     auto* splitter = new QSplitter(this);
-    contents_ = new QTreeWidget(splitter);
+    auto* tabs = new QTabWidget(splitter);
+    tabs->setObjectName(QStringLiteral("Navigation"));
+    contents_ = new QTreeWidget(tabs);
     contents_->setObjectName(QStringLiteral("Contents"));
     contents_->setAccessibleName(QStringLiteral("Contents"));
     contents_->setHeaderHidden(true);
@@ -43,7 +48,15 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
     browser_->setObjectName(QStringLiteral("Page"));
     browser_->setAccessibleName(QStringLiteral("Help page"));
     browser_->setOpenLinks(false);
-    splitter->addWidget(contents_);
+    tabs->addTab(contents_, QStringLiteral("&Contents"));
+    QWidget* indexPage = buildIndex(tabs);
+    tabs->addTab(indexPage, QStringLiteral("&Index"));
+    // On the index, typing goes straight to the search line.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, indexPage] {
+        if (tabs->currentWidget() == indexPage)
+            indexSearch_->setFocus();
+    });
+    splitter->addWidget(tabs);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({200, 660});
@@ -97,6 +110,62 @@ void HelpWindow::buildContents() {
         if (const std::optional<QByteArray> data = file_->read(hhc))
             addEntries(parseContents(*data), nullptr);
     contents_->expandAll();
+}
+
+QWidget* HelpWindow::buildIndex(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    indexSearch_ = new QLineEdit(page);
+    indexSearch_->setObjectName(QStringLiteral("IndexSearch"));
+    indexSearch_->setAccessibleName(QStringLiteral("Keyword to find"));
+    indexSearch_->setPlaceholderText(QStringLiteral("Type a keyword"));
+    indexSearch_->setClearButtonEnabled(true);
+    index_ = new QListWidget(page);
+    index_->setObjectName(QStringLiteral("Index"));
+    index_->setAccessibleName(QStringLiteral("Index"));
+    layout->addWidget(indexSearch_);
+    layout->addWidget(index_);
+
+    // The keywords of the index file; a keyword with several places lists each of them.
+    std::vector<ContentsEntry> keywords;
+    if (const QString hhk = file_->indexPath(); !hhk.isEmpty())
+        if (const std::optional<QByteArray> data = file_->read(hhk))
+            keywords = parseContents(*data);
+    for (const ContentsEntry& keyword : keywords) {
+        if (keyword.local.isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(keyword.name, index_);
+        item->setData(pageRole, keyword.local);
+    }
+    index_->sortItems();
+
+    connect(indexSearch_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(indexSearch_, &QLineEdit::returnPressed, this, [this] {
+        if (QListWidgetItem* item = index_->currentItem(); item && !item->isHidden())
+            indexItemChosen(item);
+    });
+    connect(index_, &QListWidget::itemActivated, this, &HelpWindow::indexItemChosen);
+    connect(index_, &QListWidget::itemClicked, this, &HelpWindow::indexItemChosen);
+    return page;
+}
+
+void HelpWindow::filterIndex(const QString& text) {
+    // Keywords that begin with the text, and the first of them chosen for Enter.
+    QListWidgetItem* first = nullptr;
+    for (int row = 0; row < index_->count(); ++row) {
+        QListWidgetItem* item = index_->item(row);
+        const bool shown = item->text().startsWith(text.trimmed(), Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    index_->setCurrentItem(first);
+}
+
+void HelpWindow::indexItemChosen(QListWidgetItem* item) {
+    if (item)
+        openLocal(item->data(pageRole).toString());
 }
 
 void HelpWindow::addEntries(const std::vector<ContentsEntry>& entries, QTreeWidgetItem* parent) {
@@ -159,13 +228,14 @@ void HelpWindow::pageShown(const QUrl& url) {
 }
 
 void HelpWindow::contentsItemChosen(QTreeWidgetItem* item) {
-    if (!item)
-        return;
-    const QString local = item->data(0, pageRole).toString();
+    if (item)
+        openLocal(item->data(0, pageRole).toString());
+}
+
+void HelpWindow::openLocal(const QString& local) {
     if (local.isEmpty())
         return;
-    const QUrl url = ChmBrowser::pageUrl(local.section(u'#', 0, 0));
-    QUrl target = url;
+    QUrl target = ChmBrowser::pageUrl(local.section(u'#', 0, 0));
     if (local.contains(u'#'))
         target.setFragment(local.section(u'#', 1));
     if (browser_->source() != target)

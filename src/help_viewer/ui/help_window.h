@@ -1,11 +1,15 @@
 #pragma once
-// One help file's window: the table of contents as a tree beside the page, Back, Forward and
-// Home. Links inside the file are followed here; any other link goes to the desktop's shell.
+// One help file's window: beside the page the table of contents as a tree and the index of
+// keywords with a search line; Back, Forward and Home. Links inside the file are followed here; any
+// other link goes to the desktop's shell.
 #include <QMainWindow>
 
 #include <memory>
 
 class QAction;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUrl;
@@ -32,13 +36,20 @@ public:
 
     ChmBrowser* browser() const { return browser_; }
     QTreeWidget* contents() const { return contents_; }
+    QLineEdit* indexSearch() const { return indexSearch_; }
+    QListWidget* index() const { return index_; }
 
 private:
     void buildContents();
+    QWidget* buildIndex(QWidget* parent);
+    void filterIndex(const QString& text);
+    void indexItemChosen(QListWidgetItem* item);
     void addEntries(const std::vector<ContentsEntry>& entries, QTreeWidgetItem* parent);
     void followLink(const QUrl& link);
     void pageShown(const QUrl& url);
     void contentsItemChosen(QTreeWidgetItem* item);
+    // A page of the contents or the index, e.g. "html/Overview.htm#keys".
+    void openLocal(const QString& local);
     QString homePage() const;
 
     QString helpFile_;
@@ -46,6 +57,8 @@ private:
     std::unique_ptr<ChmFile> file_;
     ChmBrowser* browser_ = nullptr;
     QTreeWidget* contents_ = nullptr;
+    QLineEdit* indexSearch_ = nullptr;
+    QListWidget* index_ = nullptr;
 };
 
 } // namespace cyclora::help
