@@ -4,8 +4,10 @@
 #include "help_viewer/chm_file.h"
 #include "help_viewer/help_contents.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -107,5 +109,32 @@ TEST(HelpFile, ContentsAndIndexLeadToPagesInside) {
         for (int topic : topics)
             EXPECT_TRUE(pages.contains(QStringLiteral("/html/") + app::helpTopicPage(topic)))
                 << list << ": " << topic;
+    }
+}
+
+TEST(HelpFile, DamagedCopiesReadAsFarAsTheyGoWithoutFailing) {
+    QFile original(helpFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray whole = original.readAll();
+    QTemporaryDir folder;
+    for (const qsizetype length : {qsizetype(0), qsizetype(60), qsizetype(5000), whole.size() / 2,
+                                   whole.size() - 1}) {
+        const QString path = folder.filePath(QStringLiteral("cut%1.chm").arg(length));
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.left(length));
+        cut.close();
+        const help::ChmFile file(path);
+        // Whatever opens must answer every question; a page is either whole or missing.
+        (void)file.title();
+        (void)file.contentsPath();
+        for (const QString& inside : file.files()) {
+            if (const std::optional<QByteArray> data = file.read(inside)) {
+                EXPECT_LE(data->size(), whole.size()) << length;
+            }
+        }
+        if (length < 5000) {
+            EXPECT_FALSE(file.read(QStringLiteral("/html/About.htm"))) << length;
+        }
     }
 }
