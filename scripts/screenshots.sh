@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png (the main window on each chart page), docs/about-box.png and
-# docs/help-window.png under Xvfb, with the shipped database and a fixed person, and copies the
+# Regenerates docs/main-window-*.png (the main window on each chart page), docs/day-info-*.png
+# (the day info window in each view), docs/about-box.png and docs/help-window.png under Xvfb, with the shipped database and a fixed person, and copies the
 # pictures the help pages show into help/images. Needs a build (scripts/build.sh), imagemagick
 # and xdotool. Rebuild afterwards so that pulsenta.chm carries the new pictures.
 set -euo pipefail
@@ -44,6 +44,18 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 0.7
   import -window "$about" docs/about-box.png
   xdotool key Return; sleep 0.5
+  # The day info window (Alt+D) in its three views, where this build has it.
+  xdotool windowfocus --sync "$wid"; sleep 0.3
+  xdotool key alt+d
+  if day=$(timeout 5 xdotool search --sync --onlyvisible --name "^ Pulsenta: Day Info\$"); then
+    sleep 0.7
+    for view in "1 primary" "2 secondary" "3 iching"; do
+      set -- $view
+      xdotool key "$1"; sleep 0.5
+      import -window "$day" "docs/day-info-$2.png"
+    done
+    xdotool key Escape; sleep 0.5
+  fi
   if [ -f "'"$work"'/pulsenta.chm" ]; then
     # F1 in the main window opens the overview in the help window.
     xdotool windowfocus --sync "$wid"; sleep 0.3
@@ -58,3 +70,6 @@ ls -l docs/*.png
 # The pictures the help pages show.
 cp docs/main-window-primary.png docs/main-window-secondary.png docs/main-window-iching.png \
    docs/about-box.png help/images/
+for view in primary secondary iching; do
+  if [ -f "docs/day-info-$view.png" ]; then cp "docs/day-info-$view.png" help/images/; fi
+done
