@@ -1,7 +1,10 @@
 #pragma once
-// A QTextBrowser whose pages, pictures and style sheets come from a compiled help file. Pages
-// have addresses "chm:///html/About.htm", so relative links resolve as they do inside the file.
+// A QTextBrowser whose pages, pictures and style sheets come from a compiled help file, which it
+// owns, so the file lives as long as anything may ask it for a page. Pages have addresses
+// "chm:///html/About.htm", so relative links resolve as they do inside the file.
 #include <QTextBrowser>
+
+#include <memory>
 
 namespace cyclora::help {
 
@@ -10,7 +13,10 @@ class ChmFile;
 class ChmBrowser final : public QTextBrowser {
     Q_OBJECT
 public:
-    ChmBrowser(const ChmFile& file, QWidget* parent = nullptr);
+    ChmBrowser(std::unique_ptr<ChmFile> file, QWidget* parent = nullptr);
+    ~ChmBrowser() override;
+
+    const ChmFile& file() const { return *file_; }
 
     static inline const QString scheme = QStringLiteral("chm");
     // The address of a page inside the file ("/html/About.htm" or "html/About.htm").
@@ -19,7 +25,7 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    const ChmFile& file_;
+    std::unique_ptr<ChmFile> file_;
 };
 
 } // namespace cyclora::help

@@ -31,7 +31,7 @@ QString pagePath(const QString& local) {
 } // namespace
 
 HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
-    : helpFile_(helpFile), shell_(shell), file_(std::make_unique<ChmFile>(helpFile)) {
+    : helpFile_(helpFile), shell_(shell) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAccessibleName(QStringLiteral("Help"));
     resize(860, 600);
@@ -44,7 +44,8 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
     contents_->setAccessibleName(QStringLiteral("Contents"));
     contents_->setHeaderHidden(true);
     contents_->setRootIsDecorated(true);
-    browser_ = new ChmBrowser(*file_, splitter);
+    browser_ = new ChmBrowser(std::make_unique<ChmFile>(helpFile), splitter);
+    file_ = &browser_->file();
     browser_->setObjectName(QStringLiteral("Page"));
     browser_->setAccessibleName(QStringLiteral("Help page"));
     browser_->setOpenLinks(false);

@@ -4,8 +4,6 @@
 // other link goes to the desktop's shell.
 #include <QMainWindow>
 
-#include <memory>
-
 class QAction;
 class QLineEdit;
 class QListWidget;
@@ -54,7 +52,7 @@ private:
 
     QString helpFile_;
     platform::Shell& shell_;
-    std::unique_ptr<ChmFile> file_;
+    const ChmFile* file_ = nullptr; // owned by the browser
     ChmBrowser* browser_ = nullptr;
     QTreeWidget* contents_ = nullptr;
     QLineEdit* indexSearch_ = nullptr;
