@@ -10,9 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -83,6 +82,8 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
     QJsonObject root;
     root[QStringLiteral("birth")] = QString::fromStdString(formatDateNumeric(birth));
     root[QStringLiteral("date")] = QString::fromStdString(formatDateNumeric(date));
+    root[QStringLiteral("birthIso")] = QString::fromStdString(formatDateIso(birth));
+    root[QStringLiteral("dateIso")] = QString::fromStdString(formatDateIso(date));
     root[QStringLiteral("daysLived")] = lived;
     root[QStringLiteral("rhythms")] = rhythms;
     root[QStringLiteral("overall")] = record.overall;
@@ -126,24 +127,22 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
     }
 }
 
+// The same person and day get the same description, in every run.
+unsigned descriptionSeed(Date birth, Date date) {
+    const auto mixed = static_cast<std::uint64_t>(wholeDays(birth)) * 0x9E3779B97F4A7C15ULL ^
+                       static_cast<std::uint64_t>(wholeDays(date));
+    return static_cast<unsigned>(mixed ^ (mixed >> 32));
+}
+
 } // namespace
 
 int runDay(const std::vector<std::string>& argv) {
-    const CliArgs args(argv, {"--birth", "--date", "--seed", "--person", "--group", "--db"},
-                       {"--json"});
+    const CliArgs args(argv, *findCommand("day"));
     const Date birth = personFromArgs(args).birth;
     const auto dateText = args.value("--date");
     const Date date = dateText ? parseDateArgument(*dateText) : today();
-
-    if (const auto seed = args.value("--seed")) {
-        char* end = nullptr;
-        const unsigned long value = std::strtoul(seed->c_str(), &end, 10);
-        if (seed->empty() || *end != '\0')
-            throw CliError("'" + *seed + "' is not a valid seed");
-        std::srand(static_cast<unsigned>(value));
-    } else {
-        std::srand(static_cast<unsigned>(std::time(nullptr)));
-    }
+    const auto seed = args.value("--seed");
+    std::srand(seed ? parseSeedArgument(*seed) : descriptionSeed(birth, date));
 
     const DayRecord record = computeDayRecord(birth, date, true);
     const std::int32_t lived = daysLived(birth, date);
