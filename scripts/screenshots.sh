@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png (the main window on each chart page), docs/day-info-*.png
-# (the day info window in each view), docs/about-box.png and docs/help-window.png under Xvfb, with the shipped database and a fixed person, and copies the
-# pictures the help pages show into help/images. Needs a build (scripts/build.sh), imagemagick
-# and xdotool. Rebuild afterwards so that pulsenta.chm carries the new pictures.
+# Regenerates, under Xvfb with the shipped database and a fixed person: docs/main-window-*.png
+# (the main window on each chart page), docs/day-info*.png (the day info window in its three
+# views), docs/about-box.png and docs/help-window.png; docs/forecast-window.png from the widget
+# tests; and copies the pictures the help pages show into help/images. Needs a build
+# (scripts/build.sh), imagemagick and xdotool. Rebuild afterwards so that pulsenta.chm carries the
+# new pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
@@ -36,26 +38,28 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
-  # Back to the first page, then the About box: the help menu (Alt+H), its last item.
+  # Back to the primary page, then the day info window of the calculation date (Alt+D) in its
+  # three views (keys 1, 2, 3).
   xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5
+  xdotool key --window "$wid" alt+d
+  info=$(timeout 30 xdotool search --sync --onlyvisible --name "Pulsenta: Day Info")
+  sleep 1
+  import -window "$info" docs/day-info.png
+  xdotool windowfocus --sync "$info"; sleep 0.3
+  for view in "2 secondary" "3 iching"; do
+    set -- $view
+    xdotool key "$1"; sleep 0.7
+    import -window "$info" "docs/day-info-$2.png"
+  done
+  xdotool key Escape; sleep 0.5
+  # The About box: the help menu (Alt+H), its last item.
+  xdotool windowfocus --sync "$wid"; sleep 0.3
   xdotool key alt+h; sleep 0.7
   xdotool key Up Return
   about=$(timeout 10 xdotool search --sync --onlyvisible --name "^ About\$")
   sleep 0.7
   import -window "$about" docs/about-box.png
   xdotool key Return; sleep 0.5
-  # The day info window (Alt+D) in its three views, where this build has it.
-  xdotool windowfocus --sync "$wid"; sleep 0.3
-  xdotool key alt+d
-  if day=$(timeout 5 xdotool search --sync --onlyvisible --name "^ Pulsenta: Day Info\$"); then
-    sleep 0.7
-    for view in "1 primary" "2 secondary" "3 iching"; do
-      set -- $view
-      xdotool key "$1"; sleep 0.5
-      import -window "$day" "docs/day-info-$2.png"
-    done
-    xdotool key Escape; sleep 0.5
-  fi
   if [ -f "'"$work"'/pulsenta.chm" ]; then
     # F1 in the main window opens the overview in the help window.
     xdotool windowfocus --sync "$wid"; sleep 0.3
@@ -66,10 +70,12 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   fi
   kill $pid
 '
+# The forecast window, as its widget test draws each tab.
+QT_QPA_PLATFORM=offscreen CYCLORA_SCREENSHOTS="$work" build/tests/gui/gui_tests \
+  --gtest_filter='ForecastWindowTest.Screenshots' >/dev/null
+cp "$work/forecast-sunny.png" docs/forecast-window.png
 ls -l docs/*.png
 # The pictures the help pages show.
 cp docs/main-window-primary.png docs/main-window-secondary.png docs/main-window-iching.png \
-   docs/about-box.png help/images/
-for view in primary secondary iching; do
-  if [ -f "docs/day-info-$view.png" ]; then cp "docs/day-info-$view.png" help/images/; fi
-done
+   docs/day-info.png docs/day-info-secondary.png docs/day-info-iching.png \
+   docs/forecast-window.png docs/about-box.png help/images/

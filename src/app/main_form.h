@@ -11,7 +11,8 @@
 // The other windows see this one only as shared::SharedState. Every command is one QAction
 // (commands.cpp), run by its buttons, its menu entries and the key table alike. The parts live in
 // their own files: layout (main_form_layout.cpp), person selection (person_selection.cpp), date
-// navigation (date_navigation.cpp), the charts (charts/), and the keys (commands/).
+// navigation (date_navigation.cpp), the charts (charts/), the keys (commands/), and the opening
+// of the day info window (open_day_info.cpp).
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
 #include "app/commands/shortcut_handler.h"
@@ -25,6 +26,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -35,6 +38,13 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+
+namespace cyclora::dayinfo {
+class TDayInfo;
+}
+namespace cyclora::forecast::ui {
+class TFindDays;
+}
 
 namespace cyclora::app {
 
@@ -77,6 +87,7 @@ public:
     bool showPromptChecked() const;
     bool showDetailsChecked() const;
     ChartSurface* chartSurface(ChartPage page) const;
+    dayinfo::TDayInfo& dayInfo() const { return *dayInfo_; }
     // The command of that name (the objectName of its control), or null.
     QAction* command(const char* name) const;
 
@@ -128,6 +139,7 @@ private:
     // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
+    void ToolButton6Click(); // open_forecast.cpp
     void ToolButton8Click();
     // Help menu and About box (help/help_menu.cpp).
     void buildHelpMenu();
@@ -135,6 +147,11 @@ private:
     void About2Click();
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
+
+    // The day info window (open_day_info.cpp).
+    void ToolButton4Click();
+    void GetDayinfo1Click();
+    void openDayInfo(int dayOffset);
 
     AppContext& context_;
     shared::StateNotifier notifier_;
@@ -163,6 +180,8 @@ private:
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    std::unique_ptr<dayinfo::TDayInfo> dayInfo_;
+    forecast::ui::TFindDays* findDays_ = nullptr; // made on first use, a child of this window
     QMenu* helpMenu_ = nullptr;
     TAboutBox* aboutBox_ = nullptr; // created on first use, owned as a child
 };

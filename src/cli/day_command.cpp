@@ -2,6 +2,7 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "engine/date_text.h"
+#include "engine/day_rows.h"
 #include "engine/interpretation.h"
 #include "engine/rhythms.h"
 #include "platform/qt_text.h"
@@ -22,53 +23,26 @@ namespace {
 
 using namespace engine;
 
-struct RhythmRow {
-    Rhythm rhythm;
-    int percent;
-    int period;     // 0 for the secondary rhythms
-    int dayOfCycle; // meaningful only with a period
-    bool critical;
-};
-
-std::vector<RhythmRow> rhythmRows(const DayRecord& record, std::int32_t lived) {
-    const SecondaryPercents secondary = secondaryPercents(record);
-    std::vector<RhythmRow> rows;
-    for (int i = 0; i < rhythmCount; ++i) {
-        const auto rhythm = static_cast<Rhythm>(i);
-        const int period = rhythmTable[i].period;
-        int percent = record.percent(rhythm);
-        if (rhythm == Wisdom)
-            percent = secondary.wisdom;
-        else if (rhythm == Mastery)
-            percent = secondary.mastery;
-        else if (rhythm == Passion)
-            percent = secondary.passion;
-        rows.push_back({rhythm, percent, period, period ? dayOfCycle(lived, period) : 0,
-                        record.critical(rhythm)});
-    }
-    return rows;
-}
-
 QString q(std::string_view text) { return platform::toQString(text); }
 
 void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& record,
-               const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {
+               const RhythmRows& rows, const std::vector<DescriptionEntry>& entries) {
     QJsonArray rhythms;
     for (const RhythmRow& row : rows) {
         QJsonObject o;
         o[QStringLiteral("index")] = row.rhythm;
         o[QStringLiteral("name")] = q(rhythmName(row.rhythm));
         o[QStringLiteral("percent")] = row.percent;
-        if (row.period) {
+        if (row.hasCycle()) {
             o[QStringLiteral("period")] = row.period;
             o[QStringLiteral("dayOfCycle")] = row.dayOfCycle;
-            o[QStringLiteral("tide")] = q(tideName(tideOf(row.dayOfCycle, row.period)));
+            o[QStringLiteral("tide")] = q(tideName(row.tide()));
         } else {
             o[QStringLiteral("period")] = QJsonValue::Null;
             o[QStringLiteral("dayOfCycle")] = QJsonValue::Null;
             o[QStringLiteral("tide")] = QJsonValue::Null;
         }
-        o[QStringLiteral("weather")] = q(weatherName(weatherOf(row.percent)));
+        o[QStringLiteral("weather")] = q(weatherName(row.weather()));
         o[QStringLiteral("critical")] = row.critical;
         rhythms.append(o);
     }
@@ -94,7 +68,7 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
 }
 
 void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& record,
-                const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {
+                const RhythmRows& rows, const std::vector<DescriptionEntry>& entries) {
     std::cout << "Born " << formatDateLong(birth) << ", day " << formatDateLong(date)
               << ", days lived " << lived << "\n\n";
     std::cout << std::left << std::setw(14) << "Rhythm" << std::setw(8) << "Day" << std::setw(9)
@@ -103,12 +77,12 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
     for (const RhythmRow& row : rows) {
         std::string day = "-";
         std::string tide = "-";
-        if (row.period) {
-            day = std::to_string(row.dayOfCycle) + "/" + std::to_string(row.period);
-            tide = std::string(tideName(tideOf(row.dayOfCycle, row.period)));
+        if (row.hasCycle()) {
+            day = row.cycleText();
+            tide = std::string(tideName(row.tide()));
         }
         std::cout << std::left << std::setw(14) << rhythmName(row.rhythm) << std::setw(8) << day
-                  << std::setw(9) << tide << std::setw(10) << weatherName(weatherOf(row.percent))
+                  << std::setw(9) << tide << std::setw(10) << weatherName(row.weather())
                   << std::right << std::setw(7) << row.percent << (row.critical ? " *" : "")
                   << "\n";
     }
