@@ -164,6 +164,7 @@ void TMainForm::FormClose() {
     current.attributes = chartAttributes_;
     platform::SettingsBatch batch(context_.settings); // the whole close is one write of the file
     settings::saveMainSettings(context_.settings, current, context_.messages);
+    context_.help.closeAll();
     storeWindowPosition(*this, true);
     settings::commitSettings(batch, context_.messages);
 }
