@@ -57,9 +57,9 @@ const char* const commands[] = {
 
 } // namespace
 
-// Commands whose windows (help, names database editor) are built on other branches: disabled
-// until those land. Empty this list once they have.
-const QStringList windowsStillToCome = {QStringLiteral("ToolButton9"), QStringLiteral("AddBtn")};
+// Commands whose window (the names database editor) is built on another branch: disabled until
+// it lands. Empty this list once it has.
+const QStringList windowsStillToCome = {QStringLiteral("AddBtn")};
 
 TEST_F(ReachTest, EveryCommandHasItsActionAndNoneIsDisabled) {
     for (const char* name : commands) {
