@@ -65,7 +65,8 @@ TCColors::TCColors(shared::SharedState& state, QWidget* parent) : QDialog(parent
     setWindowTitle(s(" Chart Settings"));
     setFont(QFont(s("Sans Serif"), 8));
     setFixedSize(569, 462);
-    setModal(true);
+    // Modal to the main window only, so a help window opened meanwhile (F1) can still be used.
+    setWindowModality(Qt::WindowModal);
 
     buildFrame(RhythmFamily::Primary, QRect(8, 4, 553, 144));
     buildFrame(RhythmFamily::Secondary, QRect(8, 152, 553, 118));

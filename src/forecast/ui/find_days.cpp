@@ -50,7 +50,8 @@ TFindDays::TFindDays(shared::SharedState& state, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(302, 349);
-    setModal(true);
+    // Modal to the main window only, so a help window opened meanwhile (F1) can still be used.
+    setWindowModality(Qt::WindowModal);
     buildLayout();
     for (const ForecastKind kind : boxedKinds)
         connectTab(kind);
