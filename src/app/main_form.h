@@ -25,6 +25,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QDateEdit;
@@ -35,6 +37,11 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+
+namespace cyclora::namesdb::ui {
+class TEditDBForm;
+class TSelForm;
+} // namespace cyclora::namesdb::ui
 
 namespace cyclora::app {
 
@@ -124,6 +131,11 @@ private:
     void MonthMinusClick();
     void CDateChange();
 
+    // The names database editor (open_names_editor.cpp) and the start-up selector
+    // (startup_prompt.cpp).
+    void AddBtnClick();
+    void ShowStartupPrompt();
+
     // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
@@ -157,6 +169,9 @@ private:
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+
+    std::unique_ptr<namesdb::ui::TEditDBForm> editDBForm_;
+    std::unique_ptr<namesdb::ui::TSelForm> selForm_;
 };
 
 } // namespace cyclora::app

@@ -1,6 +1,7 @@
 #include "namesdb/database_files.h"
 
 #include "namesdb/database_format.h"
+#include "namesdb/kept_original.h"
 #include "platform/clock.h"
 #include "platform/message_service.h"
 
@@ -108,13 +109,21 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
     }
     database.clear();
     DatabaseFileRead read = readDatabaseFile(path);
+    // A file about to be replaced is kept where no later save reaches it.
     if (read.status != DatabaseFileRead::Status::Ok) {
-        messages.showMessage(QStringLiteral("Problems with current Names Database \nNew empty DB created"));
+        const QString kept = keepOriginal(path);
+        messages.showMessage(QStringLiteral("Problems with current Names Database \nNew empty DB created") +
+                             (kept.isEmpty() ? QString()
+                                             : QStringLiteral("\nThe file is kept as ") +
+                                                   QDir::toNativeSeparators(kept)));
         createDefaultDatabase(database, path, clock);
         return LoadOutcome::CreatedUnreadable;
     }
     if (read.groups.size() < 2) {
+        const QString kept = keepOriginal(path);
         createDefaultDatabase(database, path, clock);
+        if (!kept.isEmpty())
+            messages.showMessage(replacedDatabaseMessage(path, kept));
         return LoadOutcome::CreatedTooSmall;
     }
     database = NamesDatabase(std::move(read.groups));
@@ -157,16 +166,7 @@ bool mergeDatabaseFile(NamesDatabase& database, const QString& path, const platf
         return false;
     NamesDatabase incoming(std::move(read.groups));
     incoming.fillEmptyGroups(newPersonRecord(clock.today()));
-    for (const Group& group : incoming.groups()) {
-        const qsizetype match = database.findGroup(group.name);
-        if (match < 0) {
-            database.appendGroup(group.name, group.persons);
-            continue;
-        }
-        PersonSet& persons = database.group(match).persons;
-        for (const PersonRecord& record : group.persons)
-            persons.insert(record);
-    }
+    database.merge(incoming.groups());
     return true;
 }
 

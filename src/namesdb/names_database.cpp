@@ -3,12 +3,17 @@
 #include "namesdb/collation.h"
 
 #include <algorithm>
+#include <map>
 
 namespace cyclora::namesdb {
 
 namespace {
 
 bool recordLess(const QString& a, const QString& b) { return compareIgnoringCase(a, b) < 0; }
+
+struct NameLess {
+    bool operator()(const QString& a, const QString& b) const { return recordLess(a, b); }
+};
 
 } // namespace
 
@@ -51,6 +56,45 @@ bool PersonSet::remove(const PersonRecord& record) {
     return true;
 }
 
+void PersonSet::insertAll(const PersonSet& other) {
+    if (other.isEmpty())
+        return;
+    QStringList merged;
+    merged.reserve(records_.size() + other.size());
+    auto ours = records_.cbegin();
+    auto theirs = other.records_.cbegin();
+    while (ours != records_.cend() && theirs != other.records_.cend()) {
+        const int order = compareIgnoringCase(*ours, *theirs);
+        if (order <= 0) {
+            merged.append(*ours++);
+            if (order == 0)
+                ++theirs; // present already: ours is kept
+        } else {
+            merged.append(*theirs++);
+        }
+    }
+    for (; ours != records_.cend(); ++ours)
+        merged.append(*ours);
+    for (; theirs != other.records_.cend(); ++theirs)
+        merged.append(*theirs);
+    records_ = std::move(merged);
+}
+
+void PersonSet::removePositions(const QList<qsizetype>& sortedPositions) {
+    qsizetype kept = 0;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < records_.size(); ++i) {
+        if (next < sortedPositions.size() && sortedPositions.at(next) == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i)
+            records_[kept] = std::move(records_[i]);
+        ++kept;
+    }
+    records_.resize(kept);
+}
+
 Group& NamesDatabase::appendGroup(const QString& name, PersonSet persons) {
     groups_.append({name, std::move(persons)});
     return groups_.last();
@@ -62,6 +106,20 @@ qsizetype NamesDatabase::findGroup(const QString& name) const {
             return i;
     }
     return -1;
+}
+
+void NamesDatabase::merge(const QList<Group>& incoming) {
+    // Group names to the first group of that name; emplace keeps the first.
+    std::map<QString, qsizetype, NameLess> byName;
+    for (qsizetype i = 0; i < groups_.size(); ++i)
+        byName.emplace(groups_.at(i).name, i);
+    for (const Group& group : incoming) {
+        const auto [at, added] = byName.emplace(group.name, groups_.size());
+        if (added)
+            groups_.append(group);
+        else
+            groups_[at->second].persons.insertAll(group.persons);
+    }
 }
 
 void NamesDatabase::fillEmptyGroups(const PersonRecord& placeholder) {

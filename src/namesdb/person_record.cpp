@@ -17,6 +17,46 @@ PersonFields parsePersonRecord(const PersonRecord& record) {
     return {record.left(first), rest.left(second), rest.mid(second + 1, 1)};
 }
 
+NameProblem personNameProblem(const QString& name) {
+    if (name.isEmpty())
+        return NameProblem::Empty;
+    if (name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char(';')))
+        return NameProblem::LineMarker;
+    if (name.contains(QLatin1Char('|')))
+        return NameProblem::Separator;
+    if (name.size() + recordTailLength > maxLineLength)
+        return NameProblem::TooLong;
+    return NameProblem::None;
+}
+
+NameProblem groupNameProblem(const QString& name) {
+    return 1 + name.size() > maxLineLength ? NameProblem::TooLong : NameProblem::None;
+}
+
+QString nameProblemText(NameProblem problem) {
+    switch (problem) {
+    case NameProblem::None: return {};
+    case NameProblem::Empty: return QStringLiteral("Please enter a name.");
+    case NameProblem::LineMarker:
+        return QStringLiteral("A name cannot begin with \"#\" or \";\".");
+    case NameProblem::Separator: return QStringLiteral("A name cannot contain \"|\".");
+    case NameProblem::TooLong:
+        return QStringLiteral("This name is too long: the names database keeps lines of at most %1 "
+                              "characters.").arg(maxLineLength);
+    }
+    return {};
+}
+
+PersonRecord storableRecord(PersonRecord record) {
+    for (QChar& c : record) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a))
+            c = QLatin1Char(' ');
+    }
+    if (record.isEmpty() || record.startsWith(QLatin1Char('#')) || record.startsWith(QLatin1Char(';')))
+        record.prepend(QLatin1Char(' '));
+    return record;
+}
+
 PersonRecord newPersonRecord(const QDate& today) {
     return QStringLiteral("New person|") +
            QString::fromStdString(engine::formatDateNumeric(platform::toSerial(today))) +
