@@ -15,6 +15,7 @@ void TMainForm::ShowStartupPrompt() {
         selForm_ = std::make_unique<namesdb::ui::TSelForm>(*this, this);
     const namesdb::ui::TSelForm::Choice choice =
         selForm_->choose(selectedGroupIndex(), selectedPersonIndex());
+    activateWindow(); // where no window manager hands activation back to the main window
     selectPerson(choice.group, choice.person);
     command("Prompt")->setChecked(!choice.doNotShowAgain);
     RedrawChart();

@@ -1,6 +1,7 @@
 #include "namesdb/ui/edit_db_form.h"
 
 #include "namesdb/database_files.h"
+#include "namesdb/database_format.h"
 #include "namesdb/old_database_import.h"
 #include "namesdb/ui/icon_list.h"
 #include "namesdb/ui/new_group_form.h"
