@@ -3,7 +3,11 @@
 #include "namesdb/person_record.h"
 #include "namesdb_fixture.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
+#include <random>
 
 using namespace cyclora::namesdb;
 
@@ -47,6 +51,32 @@ TEST(CollationTest, EqualOnlyWhenCaseAloneDiffers) {
     // Characters the collation ignores still make a different record.
     EXPECT_FALSE(equalIgnoringCase(s("Ann\x01|01.01.1990|F"), s("Ann|01.01.1990|F")));
     EXPECT_FALSE(equalIgnoringCase(s("Ann\u200b"), s("Ann")));
+}
+
+TEST(CollationTest, AgreesWithTheLocaleCollationOnAnyText) {
+    // The comparison takes a short cut for printable ASCII: it must give the collation's answer.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString alphabet = s("aAbBcChHzZ09 .-|#;,'~_\u00e9\u00c9\u0301\u00df\u0001");
+    std::mt19937 random(7);
+    const auto text = [&] {
+        QString out;
+        for (int n = static_cast<int>(random() % 7); n > 0; --n)
+            out.append(alphabet.at(random() % alphabet.size()));
+        return out;
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (int i = 0; i < 20000; ++i) {
+        const QString a = text();
+        const QString b = random() % 4 ? text() : a.toUpper();
+        int expected = sign(collator.compare(a, b));
+        if (expected == 0)
+            expected = sign(a.compare(b, Qt::CaseInsensitive));
+        ASSERT_EQ(compareIgnoringCase(a, b), expected) << a.toStdString() << " / " << b.toStdString();
+    }
 }
 
 TEST(PersonSetTest, InsertKeepsOrderAndRefusesCaseDuplicates) {
