@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png: the main window on each chart page, under Xvfb, with the
+# Regenerates docs/main-window-*.png (the main window on each chart page) and
+# docs/names-editor.png (the names database editor), under Xvfb, with the
 # shipped database and a fixed person. Needs a build (scripts/build.sh) and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
+  # The names database editor (Alt+E).
+  xdotool key alt+e
+  ed=$(timeout 15 xdotool search --sync --onlyvisible --name "^ Names Database - ")
+  sleep 0.7
+  xdotool mousemove --window "$ed" 70 47 click 1; sleep 0.3   # the celebrities
+  xdotool mousemove --window "$ed" 70 200 click 1; sleep 0.3  # a person
+  xdotool mousemove --window "$ed" 270 300; sleep 0.3
+  import -window "$ed" docs/names-editor.png
   kill $pid
 '
-ls -l docs/main-window-*.png
+ls -l docs/main-window-*.png docs/names-editor.png
