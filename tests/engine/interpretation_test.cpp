@@ -1,4 +1,5 @@
 #include "engine/interpretation.h"
+#include "day_records.h"
 
 #include <gtest/gtest.h>
 
@@ -183,22 +184,7 @@ namespace {
 
 DayRecord record(int physical, int emotional, int intellectual, int intuitive,
                  std::initializer_list<Rhythm> critical = {}) {
-    DayRecord r;
-    r.physical = physical;
-    r.emotional = emotional;
-    r.intellectual = intellectual;
-    r.intuitive = intuitive;
-    for (Rhythm rhythm : critical) {
-        switch (rhythm) {
-        case Physical: r.physicalCritical = true; break;
-        case Emotional: r.emotionalCritical = true; break;
-        case Intellectual: r.intellectualCritical = true; break;
-        case Intuitive: r.intuitiveCritical = true; break;
-        default: break;
-        }
-    }
-    r.criticalCount = static_cast<int>(critical.size());
-    return r;
+    return cyclora::testing::dayRecord(physical, emotional, intellectual, intuitive, critical);
 }
 
 // Hands out the scripted draws in order; running out is a test error.

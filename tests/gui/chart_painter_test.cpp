@@ -125,19 +125,42 @@ TEST_F(ChartPixels, CurvesFollowTheWaveFromTheStartOfEachDay) {
 }
 
 TEST_F(ChartPixels, DiamondsMarkPrimaryCriticalDaysOnly) {
-    // Day 0: four critical rhythms, but Intuitive does not count: three diamonds. Day 1: none.
-    const QImage image = paint(ChartPage::Primary, birth, birth);
+    // One diamond per critical rhythm of Physical, Emotional and Intellectual; Intuitive does not
+    // count. Counted as separate blue shapes in each column's diamond row.
     const int y = geometry.margin + (geometry.dayNumberY - geometry.margin) / 2 - 1;
-    auto blueCount = [&](int column) {
-        int count = 0;
-        for (int x = geometry.columnLeft(column); x < geometry.columnLeft(column + 1); ++x)
+    auto diamondCount = [&](const QImage& image, int column) {
+        auto isBlue = [&](int x) {
             for (int dy = 0; dy < 6; ++dy) {
                 const QColor c = at(image, x, y + dy);
                 if (c.blue() > 150 && c.red() < 120 && c.green() < 160)
-                    ++count;
+                    return true;
             }
+            return false;
+        };
+        int count = 0;
+        bool inside = false;
+        for (int x = geometry.columnLeft(column) + 1; x < geometry.columnLeft(column + 1); ++x) {
+            const bool blue = isBlue(x);
+            count += blue && !inside;
+            inside = blue;
+        }
         return count;
     };
-    EXPECT_GT(blueCount(16), 0);
-    EXPECT_EQ(blueCount(17), 0);
+    int daysWith[4] = {};
+    for (const engine::Date calculation : {birth, birth + 40, birth + 300}) {
+        const QImage image = paint(ChartPage::Primary, calculation, birth);
+        for (int column = 0; column < chartColumns; ++column) {
+            const engine::DayRecord day = engine::computeDayRecord(
+                birth, calculation - calculationColumn + column, false);
+            const int expected =
+                day.physicalCritical + day.emotionalCritical + day.intellectualCritical;
+            EXPECT_EQ(diamondCount(image, column), expected) << "day " << calculation - birth
+                                                             << " column " << column;
+            ++daysWith[expected];
+        }
+    }
+    // Day 0 has four critical rhythms and shows three; the spans also hold days with none and one.
+    EXPECT_EQ(diamondCount(paint(ChartPage::Primary, birth, birth), calculationColumn), 3);
+    EXPECT_GT(daysWith[0], 0);
+    EXPECT_GT(daysWith[1], 0);
 }

@@ -531,15 +531,19 @@ TEST_F(StartupPromptTest, TheSelectorChoosesThePersonAndCanTurnItselfOff) {
 
 TEST_F(StartupPromptTest, NotShownWhenTheOptionIsOff) {
     writeDatabase(fiveFriends);
+    setSetting(s("Main_ShowDetails"), 0); // all main settings are read, or none
     setSetting(s("Main_ShowPrompt"), 0);
+    setSetting(s("Person_Index"), 0);
+    setSetting(s("Person_Group"), 0);
     answerStartupPrompt_ = false;
     bool shown = false;
-    QTimer* watch = whenModal(s("SelForm"), [&](QWidget& selector) {
+    const QPointer<QTimer> watch = whenModal(s("SelForm"), [&](QWidget& selector) {
         shown = true;
         click(selector, "OKButton");
     });
     start();
     QTest::qWait(20);
-    delete watch;
+    delete watch.data();
     EXPECT_FALSE(shown);
+    EXPECT_FALSE(form().showPromptChecked());
 }

@@ -59,8 +59,8 @@ void TMainForm::buildCommands() {
     for (const CommandRow& row : rows) {
         auto* action = new QAction(QString::fromUtf8(row.text), this);
         action->setObjectName(QString::fromUtf8(row.name));
-        if (row.iconText)
-            action->setIconText(QString::fromUtf8(row.iconText));
+        // Given always, or Qt would derive it from the text and drop the access key.
+        action->setIconText(QString::fromUtf8(row.iconText ? row.iconText : row.text));
         if (row.toolTip)
             action->setToolTip(QString::fromUtf8(row.toolTip));
         if (row.image >= 0)

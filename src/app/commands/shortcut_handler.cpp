@@ -37,10 +37,15 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
     // forwarded to the widget: acting at the window level sees each event exactly once.
     const bool atWindow = qobject_cast<QWindow*>(watched) != nullptr;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (atWindow && !QApplication::activePopupWidget())
+    case QEvent::KeyPress: {
+        // Only a key meant for the active window itself: a popup (a menu, a list, the calendar)
+        // keeps its keys, even one that closed the popup on its way in.
+        const QWidget* active = QApplication::activeWindow();
+        if (atWindow && active && watched == active->windowHandle() &&
+            !QApplication::activePopupWidget())
             return ApplicationEvents1ShortCut(static_cast<QKeyEvent*>(event));
         break;
+    }
     case QEvent::ShortcutOverride:
         // Keep Qt's mnemonics from taking keys that the table consumes.
         if (!QApplication::activePopupWidget() &&

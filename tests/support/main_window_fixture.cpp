@@ -18,9 +18,7 @@ MainWindowTest::~MainWindowTest() {
 }
 
 void MainWindowTest::writeDatabase(const QStringList& lines, const QString& name) {
-    QFile file(folder_.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    folder_.writeLines(name, lines);
 }
 
 void MainWindowTest::setSetting(const QString& name, const QVariant& value, const QString& key) {

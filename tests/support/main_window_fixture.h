@@ -9,8 +9,8 @@
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "temp_folder.h"
 
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     ~MainWindowTest() override;
 
     QString programFolder() const { return folder_.path(); }
-    QString settingsPath() const { return folder_.filePath(QStringLiteral("settings.reg")); }
+    QString settingsPath() const { return folder_.path(QStringLiteral("settings.reg")); }
     // A database file in the program folder, lines joined with CR LF.
     void writeDatabase(const QStringList& lines, const QString& name = QStringLiteral("db.rec"));
     void setSetting(const QString& name, const QVariant& value,
@@ -39,7 +39,7 @@ protected:
 
     // start() closes the start-up selector with OK when it comes; false leaves it to the test.
     bool answerStartupPrompt_ = true;
-    QTemporaryDir folder_;
+    cyclora::testing::TempFolder folder_;
     std::unique_ptr<cyclora::platform::SettingsStore> settings_;
     cyclora::platform::ScriptedMessages messages_;
     cyclora::platform::ScriptedDialogs dialogs_;
