@@ -78,7 +78,7 @@ void BM_SwitchGroup(benchmark::State& state) {
     for (auto _ : state) {
         group = (group + 1) % groups;
         groupSel->selectionModel()->setCurrentIndex(groupSel->model()->index(group, 0),
-                                                   QItemSelectionModel::ClearAndSelect);
+                                                    QItemSelectionModel::ClearAndSelect);
         nameSel->repaint();
     }
     program.editor->hide();

@@ -21,14 +21,17 @@ constexpr int personCount = 100'000;
 // Random names and dates in two groups; `seed` makes the two files' persons differ.
 QByteArray databaseText(unsigned seed, bool upperCaseGroups) {
     std::mt19937 random(seed);
-    const char* first[] = {"Anna", "Ben", "Carl", "Dora", "Eve", "Finn", "Gus", "Hal", "Ida", "Jon"};
+    const char* first[] = {"Anna", "Ben", "Carl", "Dora", "Eve",
+                           "Finn", "Gus", "Hal",  "Ida",  "Jon"};
     QByteArray text;
     for (int group = 0; group < 2; ++group) {
         text += group == 0 ? (upperCaseGroups ? "#MY PROFILES\r\n" : "#My profiles\r\n")
                            : (upperCaseGroups ? "#CELEBRITIES\r\n" : "#Celebrities\r\n");
         for (int i = 0; i < personCount / 2; ++i) {
-            text += QByteArray(first[random() % 10]) + ' ' + QByteArray::number(random() % 10'000'000) +
-                    QByteArray("|%1.%2.%3|").replace("%1", QByteArray::number(10 + random() % 18))
+            text += QByteArray(first[random() % 10]) + ' ' +
+                    QByteArray::number(random() % 10'000'000) +
+                    QByteArray("|%1.%2.%3|")
+                        .replace("%1", QByteArray::number(10 + random() % 18))
                         .replace("%2", QByteArray::number(10 + random() % 3))
                         .replace("%3", QByteArray::number(1900 + random() % 120)) +
                     (random() % 2 ? "M" : "F") + "\r\n";
@@ -39,7 +42,8 @@ QByteArray databaseText(unsigned seed, bool upperCaseGroups) {
 
 struct Files {
     Files() {
-        for (const auto& [name, seed, upper] : {std::tuple{"db.rec", 1u, false}, std::tuple{"other.rec", 2u, true}}) {
+        for (const auto& [name, seed, upper] :
+             {std::tuple{"db.rec", 1u, false}, std::tuple{"other.rec", 2u, true}}) {
             QFile file(dir.filePath(QString::fromLatin1(name)));
             if (file.open(QIODevice::WriteOnly))
                 file.write(databaseText(seed, upper));
@@ -63,8 +67,8 @@ void BM_LoadDatabase(benchmark::State& state) {
         namesdb::loadDatabase(database, files().path("db.rec"), messages, clock);
         benchmark::DoNotOptimize(database.groupCount());
     }
-    state.counters["persons"] = static_cast<double>(database.group(0).persons.size() +
-                                                    database.group(1).persons.size());
+    state.counters["persons"] =
+        static_cast<double>(database.group(0).persons.size() + database.group(1).persons.size());
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 
@@ -80,8 +84,8 @@ void BM_MergeDatabaseFile(benchmark::State& state) {
         namesdb::mergeDatabaseFile(database, files().path("other.rec"), clock);
         benchmark::DoNotOptimize(database.groupCount());
     }
-    state.counters["persons"] = static_cast<double>(database.group(0).persons.size() +
-                                                    database.group(1).persons.size());
+    state.counters["persons"] =
+        static_cast<double>(database.group(0).persons.size() + database.group(1).persons.size());
     state.counters["groups"] = static_cast<double>(database.groupCount());
 }
 BENCHMARK(BM_MergeDatabaseFile)->Unit(benchmark::kMillisecond);

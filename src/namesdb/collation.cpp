@@ -45,7 +45,8 @@ public:
         });
         int rank = 0;
         for (qsizetype i = 0; i < chars.size(); ++i) {
-            if (i > 0 && collator.compare(QStringView(&chars[i - 1], 1), QStringView(&chars[i], 1)) != 0)
+            if (i > 0 &&
+                collator.compare(QStringView(&chars[i - 1], 1), QStringView(&chars[i], 1)) != 0)
                 ++rank;
             weight_[chars[i].unicode()] = static_cast<std::uint8_t>(rank);
         }
@@ -55,8 +56,9 @@ public:
             for (QChar b : std::as_const(chars))
                 texts.append(QString(a) + b);
         }
-        std::sort(texts.begin(), texts.end(),
-                  [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+        std::sort(texts.begin(), texts.end(), [&collator](const QString& a, const QString& b) {
+            return collator.compare(a, b) < 0;
+        });
         for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
             if (compare(texts[i], texts[i + 1]) != sign(collator.compare(texts[i], texts[i + 1])))
                 return;

@@ -3,6 +3,8 @@
 #include "engine/date_text.h"
 #include "platform/qt_dates.h"
 
+#include <algorithm>
+
 namespace cyclora::namesdb {
 
 PersonFields parsePersonRecord(const PersonRecord& record) {
@@ -17,6 +19,16 @@ PersonFields parsePersonRecord(const PersonRecord& record) {
     return {record.left(first), rest.left(second), rest.mid(second + 1, 1)};
 }
 
+namespace {
+
+bool holdsLineBreak(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a);
+    });
+}
+
+} // namespace
+
 NameProblem personNameProblem(const QString& name) {
     if (name.isEmpty())
         return NameProblem::Empty;
@@ -24,12 +36,16 @@ NameProblem personNameProblem(const QString& name) {
         return NameProblem::LineMarker;
     if (name.contains(QLatin1Char('|')))
         return NameProblem::Separator;
+    if (holdsLineBreak(name))
+        return NameProblem::LineBreak;
     if (name.size() + recordTailLength > maxLineLength)
         return NameProblem::TooLong;
     return NameProblem::None;
 }
 
 NameProblem groupNameProblem(const QString& name) {
+    if (holdsLineBreak(name))
+        return NameProblem::LineBreak;
     return 1 + name.size() > maxLineLength ? NameProblem::TooLong : NameProblem::None;
 }
 
@@ -40,6 +56,7 @@ QString nameProblemText(NameProblem problem) {
     case NameProblem::LineMarker:
         return QStringLiteral("A name cannot begin with \"#\" or \";\".");
     case NameProblem::Separator: return QStringLiteral("A name cannot contain \"|\".");
+    case NameProblem::LineBreak: return QStringLiteral("A name cannot contain a line break.");
     case NameProblem::TooLong:
         return QStringLiteral("This name is too long: the names database keeps lines of at most %1 "
                               "characters.").arg(maxLineLength);

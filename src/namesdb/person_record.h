@@ -24,9 +24,9 @@ struct PersonFields {
 PersonFields parsePersonRecord(const PersonRecord& record);
 
 // Why a name cannot be stored as it is: a person's name that is empty, starts with "#" (a group
-// header) or ";" (a comment), holds "|" (the field separator) or makes the line too long would
-// read back as something else; a group's name only has the line length to keep.
-enum class NameProblem { None, Empty, LineMarker, Separator, TooLong };
+// header) or ";" (a comment), holds "|" (the field separator), or makes the line too long would
+// read back as something else; no name may hold a line break or Ctrl-Z (the end of the file).
+enum class NameProblem { None, Empty, LineMarker, Separator, LineBreak, TooLong };
 NameProblem personNameProblem(const QString& name);
 NameProblem groupNameProblem(const QString& name);
 // The message that tells the user, empty for NameProblem::None.

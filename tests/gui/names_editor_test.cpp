@@ -29,9 +29,10 @@ namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 const QStringList fiveFriends{
-    s("#My profiles"), s("Anna Berg|07.03.1970|F"),
-    s("#Celebrities"), s("Ada Lovelace|10.12.1815|F"),
-    s("#Friends"),     s("Carl|02.02.1980|M"), s("Dora|03.03.1983|X"), s("Eve|04.04.1984|F"),
+    s("#My profiles"),      s("Anna Berg|07.03.1970|F"),
+    s("#Celebrities"),      s("Ada Lovelace|10.12.1815|F"),
+    s("#Friends"),          s("Carl|02.02.1980|M"),
+    s("Dora|03.03.1983|X"), s("Eve|04.04.1984|F"),
     s("Finn|05.05.1985|M"), s("Gus|06.06.1986|M"),
 };
 
@@ -42,7 +43,8 @@ void screenshot(QWidget& window, const char* name) {
         window.grab().save(QDir(folder).filePath(s(name) + s(".png")));
 }
 
-template <typename T> T* in(QWidget& window, const char* name) {
+template <typename T>
+T* in(QWidget& window, const char* name) {
     T* found = window.findChild<T*>(s(name));
     EXPECT_TRUE(found) << name;
     return found;
@@ -140,11 +142,14 @@ TEST_F(NamesEditorTest, OpensOnTheMainWindowsPersonWithCountsAndFixedGroupsLocke
         EXPECT_EQ(editor.focusWidget(), in<QPushButton>(editor, "OKButton"));
         EXPECT_EQ(in<QGroupBox>(editor, "GroupBox1")->title(), s(" Groups [3] "));
         EXPECT_EQ(in<QGroupBox>(editor, "GroupBox2")->title(), s(" Persons [5] "));
-        EXPECT_EQ(rows(editor, "GroupSel"), (QStringList{s("My profiles"), s("Celebrities"), s("Friends")}));
-        EXPECT_EQ(rows(editor, "NameSel"), (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn"), s("Gus")}));
+        EXPECT_EQ(rows(editor, "GroupSel"),
+                  (QStringList{s("My profiles"), s("Celebrities"), s("Friends")}));
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn"), s("Gus")}));
         EXPECT_EQ(focusedRow(editor, "GroupSel"), 2);
         EXPECT_EQ(focusedRow(editor, "NameSel"), 1);
-        EXPECT_EQ(in<QPushButton>(editor, "PersonDelBtn")->toolTip(), s("Delete selected profile(s)"));
+        EXPECT_EQ(in<QPushButton>(editor, "PersonDelBtn")->toolTip(),
+                  s("Delete selected profile(s)"));
         EXPECT_EQ(in<QListView>(editor, "NameSel")->toolTip(),
                   s("Profiles belong to selected group. Doubleclick to edit "));
         EXPECT_TRUE(in<QPushButton>(editor, "GroupEditBtn")->isEnabled());
@@ -156,7 +161,8 @@ TEST_F(NamesEditorTest, OpensOnTheMainWindowsPersonWithCountsAndFixedGroupsLocke
         }
         EXPECT_EQ(in<QGroupBox>(editor, "GroupBox2")->title(), s(" Persons [1] "));
         for (const QPushButton* b : editor.findChildren<QPushButton*>())
-            EXPECT_FALSE(b->text().isEmpty() || b->toolTip().isEmpty()) << b->objectName().toStdString();
+            EXPECT_FALSE(b->text().isEmpty() || b->toolTip().isEmpty())
+                << b->objectName().toStdString();
         for (const QListView* list : editor.findChildren<QListView*>())
             EXPECT_FALSE(list->accessibleName().isEmpty()) << list->objectName().toStdString();
     });
@@ -216,10 +222,13 @@ TEST_F(NamesEditorTest, CancelPutsBackPersonsGroupsAndTheDatabasePath) {
     EXPECT_EQ(fileLines(dbPath()), fiveFriends);
     // Persons added after the restore are again placed in name order.
     inEditor([&](QWidget& editor) {
-        withDialog("NewPersForm", [](QWidget& d) {
-            in<QLineEdit>(d, "Edit1")->setText(s("Dan"));
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonNewBtn"); });
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                in<QLineEdit>(d, "Edit1")->setText(s("Dan"));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonNewBtn"); });
         EXPECT_EQ(rows(editor, "NameSel"),
                   (QStringList{s("Carl"), s("Dan"), s("Dora"), s("Eve"), s("Finn"), s("Gus")}));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 1);
@@ -250,7 +259,8 @@ TEST_F(NamesEditorTest, TheCloseBoxAsksWhetherToSave) {
             EXPECT_EQ(messages_.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
             EXPECT_EQ(editor.isVisible(), c.stillOpen);
             if (c.stillOpen) {
-                EXPECT_EQ(rows(editor, "NameSel").size(), 4) << "changes kept while editing goes on";
+                EXPECT_EQ(rows(editor, "NameSel").size(), 4)
+                    << "changes kept while editing goes on";
             }
         });
         EXPECT_EQ(fileLines(dbPath()).size() - 5, c.personsSaved);
@@ -266,13 +276,16 @@ TEST_F(NamesEditorTest, F1GivesTopicSevenAndEscIsACloseRequest) {
         editor.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
         QTest::keyClick(editor.windowHandle(), Qt::Key_F1);
-        withDialog("NewGroupForm", [](QWidget& d) {
-            d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-            QTest::keyClick(d.windowHandle(), Qt::Key_F1);
-            QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
-            EXPECT_FALSE(d.isVisible());
-        }, [&] { click(editor, "GroupNewBtn"); });
+        withDialog(
+            "NewGroupForm",
+            [](QWidget& d) {
+                d.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                QTest::keyClick(d.windowHandle(), Qt::Key_F1);
+                QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+                EXPECT_FALSE(d.isVisible());
+            },
+            [&] { click(editor, "GroupNewBtn"); });
         editor.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
         QTest::keyClick(editor.windowHandle(), Qt::Key_Escape);
@@ -290,54 +303,68 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
     inEditor([&](QWidget& editor) {
         // Unchanged edit: one identical record at the same place.
         selectRows(editor, "NameSel", {2}, 2);
-        withDialog("NewPersForm", [](QWidget& d) {
-            EXPECT_EQ(d.windowTitle(), s(" Edit profile"));
-            EXPECT_EQ(in<QDateEdit>(d, "NDate")->date(), QDate(1984, 4, 4));
-            EXPECT_TRUE(in<QRadioButton>(d, "Female")->isChecked());
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonEditBtn"); });
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                EXPECT_EQ(d.windowTitle(), s(" Edit profile"));
+                EXPECT_EQ(in<QDateEdit>(d, "NDate")->date(), QDate(1984, 4, 4));
+                EXPECT_TRUE(in<QRadioButton>(d, "Female")->isChecked());
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonEditBtn"); });
         EXPECT_EQ(form().namesDatabase().group(2).persons.at(2), s("Eve|04.04.1984|F"));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 2);
 
         // A record without a sex letter: both unchecked, and two fields written back.
         selectRows(editor, "NameSel", {1}, 1);
-        withDialog("NewPersForm", [](QWidget& d) {
-            EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
-            EXPECT_FALSE(in<QRadioButton>(d, "Female")->isChecked());
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonEditBtn"); });
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
+                EXPECT_FALSE(in<QRadioButton>(d, "Female")->isChecked());
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonEditBtn"); });
         EXPECT_EQ(form().namesDatabase().group(2).persons.at(1), s("Dora|03.03.1983"));
 
         // Edited into another person (case ignored): that one stays, the edited one is gone.
         selectRows(editor, "NameSel", {4}, 4);
-        withDialog("NewPersForm", [](QWidget& d) {
-            in<QLineEdit>(d, "Edit1")->setText(s("carl"));
-            in<QDateEdit>(d, "NDate")->setDate(QDate(1980, 2, 2));
-            in<QRadioButton>(d, "Male")->setChecked(true);
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonEditBtn"); });
-        EXPECT_EQ(rows(editor, "NameSel"), (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                in<QLineEdit>(d, "Edit1")->setText(s("carl"));
+                in<QDateEdit>(d, "NDate")->setDate(QDate(1980, 2, 2));
+                in<QRadioButton>(d, "Male")->setChecked(true);
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonEditBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 0);
 
         // New: the proposal, and names that would not read back refused with a message.
-        withDialog("NewPersForm", [&](QWidget& d) {
-            screenshot(d, "new-person");
-            EXPECT_EQ(d.windowTitle(), s(" New profile"));
-            EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New person"));
-            EXPECT_EQ(in<QDateEdit>(d, "NDate")->date(), QDate(2026, 12, 12));
-            EXPECT_TRUE(in<QRadioButton>(d, "Male")->isChecked());
-            in<QRadioButton>(d, "Female")->setChecked(true);
-            EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
-            for (const QString& bad : {s("#1 Fan"), s(";Semi"), s(""), s("A|B"), QString(242, QLatin1Char('x'))}) {
-                messages_.clear();
-                in<QLineEdit>(d, "Edit1")->setText(bad);
+        withDialog(
+            "NewPersForm",
+            [&](QWidget& d) {
+                screenshot(d, "new-person");
+                EXPECT_EQ(d.windowTitle(), s(" New profile"));
+                EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New person"));
+                EXPECT_EQ(in<QDateEdit>(d, "NDate")->date(), QDate(2026, 12, 12));
+                EXPECT_TRUE(in<QRadioButton>(d, "Male")->isChecked());
+                in<QRadioButton>(d, "Female")->setChecked(true);
+                EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
+                for (const QString& bad :
+                     {s("#1 Fan"), s(";Semi"), s(""), s("A|B"), QString(242, QLatin1Char('x'))}) {
+                    messages_.clear();
+                    in<QLineEdit>(d, "Edit1")->setText(bad);
+                    click(d, "OkButton");
+                    EXPECT_TRUE(d.isVisible()) << bad.toStdString();
+                    EXPECT_EQ(messages_.texts().size(), 1) << bad.toStdString();
+                }
+                in<QLineEdit>(d, "Edit1")->setText(s("#1 Fan").mid(1));
                 click(d, "OkButton");
-                EXPECT_TRUE(d.isVisible()) << bad.toStdString();
-                EXPECT_EQ(messages_.texts().size(), 1) << bad.toStdString();
-            }
-            in<QLineEdit>(d, "Edit1")->setText(s("#1 Fan").mid(1));
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonNewBtn"); });
+            },
+            [&] { click(editor, "PersonNewBtn"); });
         EXPECT_EQ(rows(editor, "NameSel").first(), s("1 Fan"));
         EXPECT_EQ(form().namesDatabase().group(2).persons.at(0), s("1 Fan|12.12.2026|F"));
         click(editor, "OKButton");
@@ -353,29 +380,37 @@ TEST_F(NamesEditorTest, GroupsAreAddedRenamedAndDeleted) {
     start();
     inEditor([&](QWidget& editor) {
         // An existing name, in other letter case: refused without a word.
-        withDialog("NewGroupForm", [](QWidget& d) {
-            screenshot(d, "new-group");
-            EXPECT_EQ(d.windowTitle(), s(" New group"));
-            EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New group"));
-            in<QLineEdit>(d, "Edit1")->setText(s("FRIENDS"));
-            click(d, "OkButton");
-        }, [&] { click(editor, "GroupNewBtn"); });
+        withDialog(
+            "NewGroupForm",
+            [](QWidget& d) {
+                screenshot(d, "new-group");
+                EXPECT_EQ(d.windowTitle(), s(" New group"));
+                EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New group"));
+                in<QLineEdit>(d, "Edit1")->setText(s("FRIENDS"));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "GroupNewBtn"); });
         EXPECT_EQ(rows(editor, "GroupSel").size(), 3);
         EXPECT_TRUE(messages_.shown().isEmpty());
 
-        withDialog("NewGroupForm", [](QWidget& d) { click(d, "OkButton"); }, [&] { click(editor, "GroupNewBtn"); });
+        withDialog(
+            "NewGroupForm", [](QWidget& d) { click(d, "OkButton"); },
+            [&] { click(editor, "GroupNewBtn"); });
         EXPECT_EQ(rows(editor, "GroupSel").last(), s("New group"));
         EXPECT_EQ(focusedRow(editor, "GroupSel"), 3);
         EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("New person")});
         EXPECT_EQ(in<QGroupBox>(editor, "GroupBox1")->title(), s(" Groups [4] "));
         EXPECT_TRUE(in<QPushButton>(editor, "GroupDelBtn")->isEnabled());
 
-        withDialog("NewGroupForm", [](QWidget& d) {
-            EXPECT_EQ(d.windowTitle(), s(" Edit group"));
-            EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New group"));
-            in<QLineEdit>(d, "Edit1")->setText(s("Work"));
-            click(d, "OkButton");
-        }, [&] { click(editor, "GroupEditBtn"); });
+        withDialog(
+            "NewGroupForm",
+            [](QWidget& d) {
+                EXPECT_EQ(d.windowTitle(), s(" Edit group"));
+                EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New group"));
+                in<QLineEdit>(d, "Edit1")->setText(s("Work"));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "GroupEditBtn"); });
         EXPECT_EQ(rows(editor, "GroupSel").last(), s("Work"));
 
         messages_.queueAnswer(MessageAnswer::No);
@@ -397,34 +432,46 @@ TEST_F(NamesEditorTest, MoveAndCopyToAnotherGroup) {
     inEditor([&](QWidget& editor) {
         // The dialog preselects the first group: with the first group open, OK starts disabled.
         clickRow(editor, "GroupSel", 0);
-        withDialog("SelectGroupForm", [](QWidget& d) {
-            screenshot(d, "select-group");
-            EXPECT_EQ(in<QGroupBox>(d, "GroupBox1")->title(), s(" Copy person to "));
-            EXPECT_FALSE(in<QPushButton>(d, "OkButton")->isEnabled());
-            clickRow(d, "GroupSel", 2);
-            EXPECT_TRUE(in<QPushButton>(d, "OkButton")->isEnabled());
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonCopyBtn"); });
-        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("Anna Berg")}) << "copying leaves the source";
+        withDialog(
+            "SelectGroupForm",
+            [](QWidget& d) {
+                screenshot(d, "select-group");
+                EXPECT_EQ(in<QGroupBox>(d, "GroupBox1")->title(), s(" Copy person to "));
+                EXPECT_FALSE(in<QPushButton>(d, "OkButton")->isEnabled());
+                clickRow(d, "GroupSel", 2);
+                EXPECT_TRUE(in<QPushButton>(d, "OkButton")->isEnabled());
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonCopyBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("Anna Berg")})
+            << "copying leaves the source";
 
         clickRow(editor, "GroupSel", 2);
         EXPECT_EQ(rows(editor, "NameSel").size(), 6);
         selectRows(editor, "NameSel", {0, 5}, 5);
-        withDialog("SelectGroupForm", [](QWidget& d) {
-            EXPECT_EQ(in<QGroupBox>(d, "GroupBox1")->title(), s(" Move person to "));
-            clickRow(d, "GroupSel", 1);
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonMoveBtn"); });
-        EXPECT_EQ(rows(editor, "NameSel"), (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
+        withDialog(
+            "SelectGroupForm",
+            [](QWidget& d) {
+                EXPECT_EQ(in<QGroupBox>(d, "GroupBox1")->title(), s(" Move person to "));
+                clickRow(d, "GroupSel", 1);
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonMoveBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 3);
         EXPECT_EQ(form().namesDatabase().group(1).persons.records(),
-                  (QStringList{s("Ada Lovelace|10.12.1815|F"), s("Anna Berg|07.03.1970|F"), s("Gus|06.06.1986|M")}));
+                  (QStringList{s("Ada Lovelace|10.12.1815|F"), s("Anna Berg|07.03.1970|F"),
+                               s("Gus|06.06.1986|M")}));
 
         selectRows(editor, "NameSel", {0, 1, 2, 3}, 0);
-        withDialog("SelectGroupForm", [](QWidget& d) {
-            clickRow(d, "GroupSel", 0);
-            click(d, "OkButton");
-        }, [&] { click(editor, "PersonMoveBtn"); });
+        withDialog(
+            "SelectGroupForm",
+            [](QWidget& d) {
+                clickRow(d, "GroupSel", 0);
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonMoveBtn"); });
         EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("New person")});
         EXPECT_EQ(form().namesDatabase().group(0).persons.size(), 5);
         click(editor, "OKButton");
@@ -432,8 +479,9 @@ TEST_F(NamesEditorTest, MoveAndCopyToAnotherGroup) {
 }
 
 TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
-    writeDatabase({s("#friends"), s("carl|02.02.1980|m"), s("Hal|07.07.1987|M"), s("#Band"), s("Ian|1")},
-                  s("merge.rec"));
+    writeDatabase(
+        {s("#friends"), s("carl|02.02.1980|m"), s("Hal|07.07.1987|M"), s("#Band"), s("Ian|1")},
+        s("merge.rec"));
     QDir(programFolder()).mkdir(s("old"));
     writeDatabase({s("Zed|01.01.1950|M"), s("#1 Fan|01.01.1990|M")}, s("old/persons.rec"));
     start();
@@ -444,7 +492,8 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
         EXPECT_EQ(merge.filter, s("Pulsenta DB (*.rec)"));
         EXPECT_EQ(merge.defaultSuffix, s("rec"));
         EXPECT_TRUE(merge.fileName.isEmpty());
-        EXPECT_EQ(rows(editor, "GroupSel"), (QStringList{s("My profiles"), s("Celebrities"), s("Friends"), s("Band")}));
+        EXPECT_EQ(rows(editor, "GroupSel"),
+                  (QStringList{s("My profiles"), s("Celebrities"), s("Friends"), s("Band")}));
         EXPECT_EQ(form().namesDatabase().group(2).persons.size(), 6) << "Carl once, Hal added";
         EXPECT_EQ(focusedRow(editor, "GroupSel"), 0);
 
@@ -462,8 +511,8 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
     EXPECT_EQ(form().dbFileName(), programFolder() + s("/copy.rec"));
     EXPECT_EQ(fileLines(dbPath()), fiveFriends) << "the file opened on is untouched";
     EXPECT_EQ(fileLines(programFolder() + s("/copy.rec")).mid(0, 4),
-              (QStringList{s("#My profiles"), s(" #1 Fan|01.01.1990|M"), s("Anna Berg|07.03.1970|F"),
-                           s("Zed|01.01.1950|M")}));
+              (QStringList{s("#My profiles"), s(" #1 Fan|01.01.1990|M"),
+                           s("Anna Berg|07.03.1970|F"), s("Zed|01.01.1950|M")}));
 }
 
 TEST_F(NamesEditorTest, OpensFromTheMenuEntryAndAltE) {

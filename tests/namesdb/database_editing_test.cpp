@@ -172,6 +172,8 @@ TEST(PersonNameTest, NamesTheFileCannotHoldAreRefused) {
         {s(";Semi"), NameProblem::LineMarker, NameProblem::None},
         {s("Ann|Lee"), NameProblem::Separator, NameProblem::None},
         {s(" #spaced"), NameProblem::None, NameProblem::None},
+        {s("Two\nlines"), NameProblem::LineBreak, NameProblem::LineBreak},
+        {s("End\x1a"), NameProblem::LineBreak, NameProblem::LineBreak},
         {QString(241, QLatin1Char('x')), NameProblem::None, NameProblem::None},
         {QString(242, QLatin1Char('x')), NameProblem::TooLong, NameProblem::None},
         {QString(253, QLatin1Char('x')), NameProblem::TooLong, NameProblem::None},
@@ -190,20 +192,23 @@ class OldImportTest : public NamesDbTest {};
 
 TEST_F(OldImportTest, ImportsOnlyTheFilesFoundSkippingPresentPersons) {
     NamesDatabase db = threeGroups();
-    writeLines("celebr.rec", {s("STAR|01.01.1950|m"), s("Nova|02.02.1960|F"), s("nova|02.02.1960|f"), s("")});
+    writeLines("celebr.rec",
+               {s("STAR|01.01.1950|m"), s("Nova|02.02.1960|F"), s("nova|02.02.1960|f"), s("")});
     const OldImportResult result = importOldDatabase(db, dir_.path());
     EXPECT_EQ(result.filesRead, 1);
     EXPECT_TRUE(result.error.isEmpty());
     EXPECT_EQ(db.group(0).persons.records(), QStringList{s("Me|01.01.1990|F")});
-    EXPECT_EQ(db.group(1).persons.records(), (QStringList{s("Nova|02.02.1960|F"), s("Star|01.01.1950|M")}));
+    EXPECT_EQ(db.group(1).persons.records(),
+              (QStringList{s("Nova|02.02.1960|F"), s("Star|01.01.1950|M")}));
 }
 
 TEST_F(OldImportTest, LinesTheDatabaseCannotHoldAreMadeStorable) {
     NamesDatabase db = threeGroups();
-    writeLines("persons.rec", {s("#1 Fan|01.01.1990|M"), s(";Semi|01.01.1990|F"), s(""), s("Ok|1")});
+    writeLines("persons.rec",
+               {s("#1 Fan|01.01.1990|M"), s(";Semi|01.01.1990|F"), s(""), s("Ok|1")});
     importOldDatabase(db, dir_.path());
-    const QStringList expected{s(" ;Semi|01.01.1990|F"), s(" #1 Fan|01.01.1990|M"), s("Me|01.01.1990|F"),
-                               s("Ok|1")};
+    const QStringList expected{s(" ;Semi|01.01.1990|F"), s(" #1 Fan|01.01.1990|M"),
+                               s("Me|01.01.1990|F"), s("Ok|1")};
     EXPECT_EQ(db.group(0).persons.records(), expected);
     const NamesDatabase reread(parseDatabaseText(formatDatabase(db)));
     EXPECT_EQ(reread, db) << "everything imported survives writing and reading back";

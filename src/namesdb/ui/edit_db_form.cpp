@@ -36,7 +36,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     return b;
 }
 
-platform::FileDialogRequest databaseFileRequest(const QString& programFolder, const QString& fileName) {
+platform::FileDialogRequest databaseFileRequest(const QString& programFolder,
+                                                const QString& fileName) {
     platform::FileDialogRequest request;
     request.folder = programFolder;
     request.fileName = fileName;
@@ -57,16 +58,18 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
     groupBox1_ = new QGroupBox(this);
     groupBox1_->setObjectName(s("GroupBox1"));
     groupBox1_->setGeometry(8, 4, 266, 116);
-    groupSel_ = makeIconList(groupBox1_, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection, groups_);
+    groupSel_ = makeIconList(groupBox1_, "GroupSel", s("Groups"),
+                             QAbstractItemView::SingleSelection, groups_);
     groupSel_->setToolTip(s("Available groups of profiles"));
     groupSel_->setGeometry(8, 18, 170, 90);
     connect(groupSel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TEditDBForm::GroupSelClick);
     connect(groupSel_, &QListView::doubleClicked, this, &TEditDBForm::GroupEditBtnClick);
-    auto* groupNewBtn = button(groupBox1_, "GroupNewBtn", "New", "Create new group", {186, 18, 72, 25});
+    auto* groupNewBtn =
+        button(groupBox1_, "GroupNewBtn", "New", "Create new group", {186, 18, 72, 25});
     groupEditBtn_ = button(groupBox1_, "GroupEditBtn", "Edit", "Rename group", {186, 50, 72, 25});
-    groupDelBtn_ = button(groupBox1_, "GroupDelBtn", "Delete", "Delete group and all group's content",
-                          {186, 82, 72, 25});
+    groupDelBtn_ = button(groupBox1_, "GroupDelBtn", "Delete",
+                          "Delete group and all group's content", {186, 82, 72, 25});
     connect(groupNewBtn, &QPushButton::clicked, this, &TEditDBForm::GroupNewBtnClick);
     connect(groupEditBtn_, &QPushButton::clicked, this, &TEditDBForm::GroupEditBtnClick);
     connect(groupDelBtn_, &QPushButton::clicked, this, &TEditDBForm::GroupDelBtnClick);
@@ -74,7 +77,8 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
     groupBox2_ = new QGroupBox(this);
     groupBox2_->setObjectName(s("GroupBox2"));
     groupBox2_->setGeometry(8, 124, 266, 180);
-    nameSel_ = makeIconList(groupBox2_, "NameSel", s("Persons"), QAbstractItemView::ExtendedSelection, persons_);
+    nameSel_ = makeIconList(groupBox2_, "NameSel", s("Persons"),
+                            QAbstractItemView::ExtendedSelection, persons_);
     nameSel_->setToolTip(s("Profiles belong to selected group. Doubleclick to edit "));
     nameSel_->setGeometry(8, 18, 170, 154);
     connect(nameSel_, &QListView::doubleClicked, this, &TEditDBForm::PersonEditBtnClick);
@@ -87,18 +91,16 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
     } personButtons[] = {
         {"PersonNewBtn", "New", "Create new profile", 18, &TEditDBForm::PersonNewBtnClick},
         {"PersonEditBtn", "Edit", "Edit profile", 50, &TEditDBForm::PersonEditBtnClick},
-        {"PersonDelBtn", "Delete", "Delete selected profile(s)", 82, &TEditDBForm::PersonDelBtnClick},
+        {"PersonDelBtn", "Delete", "Delete selected profile(s)", 82,
+         &TEditDBForm::PersonDelBtnClick},
         {"PersonMoveBtn", "Move To", "Move selected profile(s) to another group", 115,
-         nullptr},
-        {"PersonCopyBtn", "Copy To", "Copy selected profile(s) to another group", 147, nullptr},
+         &TEditDBForm::PersonMoveBtnClick},
+        {"PersonCopyBtn", "Copy To", "Copy selected profile(s) to another group", 147,
+         &TEditDBForm::PersonCopyBtnClick},
     };
     for (const auto& row : personButtons) {
         QPushButton* b = button(groupBox2_, row.name, row.caption, row.hint, {186, row.top, 72, 25});
-        if (row.run)
-            connect(b, &QPushButton::clicked, this, row.run);
-        else
-            connect(b, &QPushButton::clicked, this,
-                    [this, move = row.top == 115] { moveOrCopy(move); });
+        connect(b, &QPushButton::clicked, this, row.run);
     }
 
     const struct {
@@ -108,16 +110,36 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
         QRect place;
         void (TEditDBForm::*run)();
     } windowButtons[] = {
-        {"LoadDBBtn", "Load DB", "Load names database from file", {8, 312, 84, 25}, &TEditDBForm::LoadDBBtnClick},
-        {"MergeBtn", "Merge DB", "Merge selected names database with current one", {99, 312, 84, 25},
+        {"LoadDBBtn",
+         "Load DB",
+         "Load names database from file",
+         {8, 312, 84, 25},
+         &TEditDBForm::LoadDBBtnClick},
+        {"MergeBtn",
+         "Merge DB",
+         "Merge selected names database with current one",
+         {99, 312, 84, 25},
          &TEditDBForm::MergeBtnClick},
-        {"CancelBtn", "Cancel", "Cancel all changes and close form", {190, 312, 84, 25},
+        {"CancelBtn",
+         "Cancel",
+         "Cancel all changes and close form",
+         {190, 312, 84, 25},
          &TEditDBForm::CancelBtnClick},
-        {"SaveDBBtn", "Save DB", "Save current names database to another file", {8, 343, 84, 25},
+        {"SaveDBBtn",
+         "Save DB",
+         "Save current names database to another file",
+         {8, 343, 84, 25},
          &TEditDBForm::SaveDBBtnClick},
-        {"ImportBtn", "Import Old", "Import names database v2.20 or below", {99, 343, 84, 25},
+        {"ImportBtn",
+         "Import Old",
+         "Import names database v2.20 or below",
+         {99, 343, 84, 25},
          &TEditDBForm::ImportBtnClick},
-        {"OKButton", "OK", "Save all changes and close form", {190, 343, 84, 25}, &TEditDBForm::OKButtonClick},
+        {"OKButton",
+         "OK",
+         "Save all changes and close form",
+         {190, 343, 84, 25},
+         &TEditDBForm::OKButtonClick},
     };
     for (const auto& row : windowButtons) {
         QPushButton* b = button(this, row.name, row.caption, row.hint, row.place);
@@ -137,9 +159,13 @@ TEditDBForm::~TEditDBForm() = default;
 
 int TEditDBForm::groupIndex() const { return currentRow(*groupSel_); }
 
-PersonSet& TEditDBForm::currentPersons() { return state_.namesDatabase().group(groupIndex()).persons; }
+PersonSet& TEditDBForm::currentPersons() {
+    return state_.namesDatabase().group(groupIndex()).persons;
+}
 
-PersonRecord TEditDBForm::placeholder() const { return newPersonRecord(state_.context().clock.today()); }
+PersonRecord TEditDBForm::placeholder() const {
+    return newPersonRecord(state_.context().clock.today());
+}
 
 void TEditDBForm::showEvent(QShowEvent* event) {
     NamesDialog::showEvent(event);
@@ -211,7 +237,8 @@ void TEditDBForm::GroupEditBtnClick() {
     const int group = groupIndex();
     if (group < 0 || isFixedGroup(group))
         return;
-    const std::optional<QString> name = newGroupForm_->askRename(state_.namesDatabase().group(group).name);
+    const std::optional<QString> name =
+        newGroupForm_->askRename(state_.namesDatabase().group(group).name);
     okButton_->setFocus();
     if (name && renameGroup(state_.namesDatabase(), group, *name)) {
         refillGroupList();
@@ -224,8 +251,8 @@ void TEditDBForm::GroupDelBtnClick() {
     if (group < 0 || isFixedGroup(group))
         return;
     const platform::MessageAnswer answer = state_.context().messages.ask(
-        s("All group's content will be lost"), s("Delete group?"), platform::MessageButtons::YesNoCancel,
-        platform::MessageIcon::Question);
+        s("All group's content will be lost"), s("Delete group?"),
+        platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question);
     if (answer != platform::MessageAnswer::Yes || !deleteGroup(state_.namesDatabase(), group))
         return;
     refillGroupList();
@@ -265,6 +292,10 @@ void TEditDBForm::PersonDelBtnClick() {
     selectRow(*nameSel_, static_cast<int>(focus));
 }
 
+void TEditDBForm::PersonMoveBtnClick() { moveOrCopy(true); }
+
+void TEditDBForm::PersonCopyBtnClick() { moveOrCopy(false); }
+
 void TEditDBForm::moveOrCopy(bool move) {
     const int group = groupIndex();
     const std::optional<int> target = selectGroupForm_->chooseTarget(
@@ -279,8 +310,8 @@ void TEditDBForm::moveOrCopy(bool move) {
         copyPersons(source, selectedRows(*nameSel_), into);
         return;
     }
-    const qsizetype focus = movePersons(source, selectedRows(*nameSel_), std::max(0, currentRow(*nameSel_)),
-                                        into, placeholder());
+    const qsizetype focus = movePersons(source, selectedRows(*nameSel_),
+                                        std::max(0, currentRow(*nameSel_)), into, placeholder());
     refreshPersonList();
     selectRow(*nameSel_, static_cast<int>(focus));
 }
@@ -292,7 +323,8 @@ void TEditDBForm::LoadDBBtnClick() {
     const std::optional<QString> chosen = state_.context().dialogs.openFileName(request);
     if (!chosen || !databaseFileExists(*chosen))
         return;
-    loadDatabase(state_.namesDatabase(), *chosen, state_.context().messages, state_.context().clock);
+    loadDatabase(state_.namesDatabase(), *chosen, state_.context().messages,
+                 state_.context().clock);
     showFromTop();
     state_.setDbFileName(*chosen);
     setCaption();
@@ -315,7 +347,8 @@ void TEditDBForm::SaveDBBtnClick() {
 }
 
 void TEditDBForm::MergeBtnClick() {
-    platform::FileDialogRequest request = databaseFileRequest(state_.context().programFolder, QString());
+    platform::FileDialogRequest request =
+        databaseFileRequest(state_.context().programFolder, QString());
     request.caption = s("Merge names database");
     const std::optional<QString> chosen = state_.context().dialogs.openFileName(request);
     if (!chosen || !databaseFileExists(*chosen))

@@ -55,6 +55,8 @@ private:
     void PersonNewBtnClick();
     void PersonEditBtnClick();
     void PersonDelBtnClick();
+    void PersonMoveBtnClick();
+    void PersonCopyBtnClick();
     void moveOrCopy(bool move);
     void LoadDBBtnClick();
     void SaveDBBtnClick();

@@ -28,14 +28,16 @@ void IconListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     icon.paint(painter, QRect(rect.left() + 1, rect.top(), 16, 16));
     painter->setFont(option.font);
-    painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+    painter->setPen(selected ? option.palette.highlightedText().color()
+                             : option.palette.text().color());
     const QRect textRect(rect.left() + 20, rect.top() + 2, rect.width() - 20, rect.height() - 2);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
-        focus.backgroundColor = selected ? option.palette.highlight().color() : option.palette.base().color();
+        focus.backgroundColor =
+            selected ? option.palette.highlight().color() : option.palette.base().color();
         const QWidget* widget = option.widget;
         (widget ? widget->style() : QApplication::style())
             ->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
@@ -47,7 +49,8 @@ QSize IconListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     return {option.rect.width(), rowHeight};
 }
 
-GroupListModel::GroupListModel(const NamesDatabase& database, const QList<QIcon>& icons, QObject* parent)
+GroupListModel::GroupListModel(const NamesDatabase& database, const QList<QIcon>& icons,
+                               QObject* parent)
     : QAbstractListModel(parent), database_(database), icons_(icons) {}
 
 int GroupListModel::rowCount(const QModelIndex& parent) const {
@@ -69,7 +72,8 @@ void GroupListModel::refill() {
     endResetModel();
 }
 
-PersonListModel::PersonListModel(const NamesDatabase& database, const QList<QIcon>& icons, QObject* parent)
+PersonListModel::PersonListModel(const NamesDatabase& database, const QList<QIcon>& icons,
+                                 QObject* parent)
     : QAbstractListModel(parent), database_(database), icons_(icons) {}
 
 int PersonListModel::rowCount(const QModelIndex& parent) const {

@@ -3,8 +3,8 @@
 // (left + 1, top) and its text at (left + 20, top + 2). Groups show icon 4, 5 or 11 by position,
 // persons icon 12 or 13 by the sex letter. The models read the live database on demand, so a
 // group of any size is listed at once.
-#include <QAbstractListModel>
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QIcon>
 #include <QList>
 #include <QStyledItemDelegate>

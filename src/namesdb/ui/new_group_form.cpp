@@ -12,7 +12,7 @@ namespace cyclora::namesdb::ui {
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
-}
+} // namespace
 
 TNewGroupForm::TNewGroupForm(shared::SharedState& state, QWidget* parent)
     : NamesDialog(state, s("NewGroupForm"), QSize(249, 105), parent) {

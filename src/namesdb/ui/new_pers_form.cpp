@@ -18,7 +18,7 @@ namespace cyclora::namesdb::ui {
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
-}
+} // namespace
 
 TNewPersForm::TNewPersForm(shared::SharedState& state, QWidget* parent)
     : NamesDialog(state, s("NewPersForm"), QSize(249, 161), parent) {
@@ -113,8 +113,9 @@ std::optional<PersonRecord> TNewPersForm::run() {
 }
 
 PersonRecord TNewPersForm::record() const {
-    PersonRecord record = edit1_->text() + QLatin1Char('|') +
-                          QString::fromStdString(engine::formatDateNumeric(platform::toSerial(nDate_->date())));
+    PersonRecord record =
+        edit1_->text() + QLatin1Char('|') +
+        QString::fromStdString(engine::formatDateNumeric(platform::toSerial(nDate_->date())));
     if (male_->isChecked())
         record += s("|M");
     else if (female_->isChecked())

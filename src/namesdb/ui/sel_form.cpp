@@ -13,7 +13,7 @@ namespace cyclora::namesdb::ui {
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
-}
+} // namespace
 
 TSelForm::TSelForm(shared::SharedState& state, QWidget* parent)
     : NamesDialog(state, s("SelForm"), QSize(313, 257), parent) {
@@ -26,7 +26,8 @@ TSelForm::TSelForm(shared::SharedState& state, QWidget* parent)
     auto* groupBox1 = new QGroupBox(s(" Groups "), this);
     groupBox1->setObjectName(s("GroupBox1"));
     groupBox1->setGeometry(8, 4, 145, 209);
-    groupSel_ = makeIconList(groupBox1, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection, groups_);
+    groupSel_ = makeIconList(groupBox1, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection,
+                             groups_);
     groupSel_->setToolTip(s("Available groups of profiles"));
     groupSel_->setGeometry(8, 20, 129, 181);
     connect(groupSel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -35,7 +36,8 @@ TSelForm::TSelForm(shared::SharedState& state, QWidget* parent)
     auto* groupBox2 = new QGroupBox(s(" Persons "), this);
     groupBox2->setObjectName(s("GroupBox2"));
     groupBox2->setGeometry(160, 4, 145, 209);
-    nameSel_ = makeIconList(groupBox2, "NameSel", s("Persons"), QAbstractItemView::SingleSelection, persons_);
+    nameSel_ = makeIconList(groupBox2, "NameSel", s("Persons"), QAbstractItemView::SingleSelection,
+                            persons_);
     nameSel_->setToolTip(s("Profiles belong to selected group"));
     nameSel_->setGeometry(8, 20, 129, 181);
     connect(nameSel_, &QListView::doubleClicked, this, &QDialog::accept);
@@ -59,7 +61,8 @@ TSelForm::Choice TSelForm::choose(int group, int person) {
     selectRow(*nameSel_, person);
     okButton_->setFocus();
     exec();
-    return {std::max(0, currentRow(*groupSel_)), std::max(0, currentRow(*nameSel_)), showBox_->isChecked()};
+    return {std::max(0, currentRow(*groupSel_)), std::max(0, currentRow(*nameSel_)),
+            showBox_->isChecked()};
 }
 
 void TSelForm::GroupSelClick() {

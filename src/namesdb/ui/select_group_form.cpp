@@ -12,7 +12,7 @@ namespace cyclora::namesdb::ui {
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
-}
+} // namespace
 
 TSelectGroupForm::TSelectGroupForm(shared::SharedState& state, QWidget* parent)
     : NamesDialog(state, s("SelectGroupForm"), QSize(217, 249), parent) {
@@ -21,7 +21,8 @@ TSelectGroupForm::TSelectGroupForm(shared::SharedState& state, QWidget* parent)
     groupBox1_ = new QGroupBox(s(" Move person to "), this);
     groupBox1_->setObjectName(s("GroupBox1"));
     groupBox1_->setGeometry(8, 4, 201, 201);
-    groupSel_ = makeIconList(groupBox1_, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection, groups_);
+    groupSel_ = makeIconList(groupBox1_, "GroupSel", s("Groups"),
+                             QAbstractItemView::SingleSelection, groups_);
     groupSel_->setGeometry(10, 20, 181, 171);
     connect(groupSel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TSelectGroupForm::GroupSelClick);

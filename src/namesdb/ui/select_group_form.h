@@ -17,7 +17,10 @@ class TSelectGroupForm final : public NamesDialog {
 public:
     explicit TSelectGroupForm(shared::SharedState& state, QWidget* parent = nullptr);
 
-    enum class Mode { Move, Copy };
+    enum class Mode {
+        Move,
+        Copy
+    };
     // The chosen group's index, never the editor's own group; nothing when cancelled.
     std::optional<int> chooseTarget(Mode mode, int editorGroup);
 
