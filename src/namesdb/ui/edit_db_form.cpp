@@ -157,7 +157,8 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
 
 TEditDBForm::~TEditDBForm() = default;
 
-int TEditDBForm::groupIndex() const { return currentRow(*groupSel_); }
+// A database always holds two groups at least, and one of them is selected.
+int TEditDBForm::groupIndex() const { return std::max(0, currentRow(*groupSel_)); }
 
 PersonSet& TEditDBForm::currentPersons() {
     return state_.namesDatabase().group(groupIndex()).persons;
@@ -235,7 +236,7 @@ void TEditDBForm::GroupNewBtnClick() {
 
 void TEditDBForm::GroupEditBtnClick() {
     const int group = groupIndex();
-    if (group < 0 || isFixedGroup(group))
+    if (isFixedGroup(group))
         return;
     const std::optional<QString> name =
         newGroupForm_->askRename(state_.namesDatabase().group(group).name);
@@ -248,7 +249,7 @@ void TEditDBForm::GroupEditBtnClick() {
 
 void TEditDBForm::GroupDelBtnClick() {
     const int group = groupIndex();
-    if (group < 0 || isFixedGroup(group))
+    if (isFixedGroup(group))
         return;
     const platform::MessageAnswer answer = state_.context().messages.ask(
         s("All group's content will be lost"), s("Delete group?"),
