@@ -1,6 +1,8 @@
 #include "namesdb/database_format.h"
 #include "namesdb_fixture.h"
 
+#include <random>
+
 using namespace cyclora::namesdb;
 
 namespace {
@@ -120,4 +122,17 @@ TEST(DatabaseFormatTest, RecordsThatWouldReadAsSomethingElseAreWrittenStorable) 
 TEST(DatabaseFormatTest, TextLinesKeepBlankLines) {
     EXPECT_EQ(textLines("a\r\n\r\n#b\r\n;c"), (QStringList{s("a"), s(""), s("#b"), s(";c")}));
     EXPECT_EQ(textLines("a\rb\r"), (QStringList{s("a"), s("b")}));
+}
+
+TEST(DatabaseFormatTest, AnyTextReadsBackTheSameAfterWriting) {
+    // Random texts heavy in the characters that decide lines: whatever is read survives a write.
+    const QByteArray alphabet = "#;|\r\n\r\x1a aB1\xC3\xA9\xE9";
+    std::mt19937 random(11);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray text;
+        for (int n = static_cast<int>(random() % 40); n > 0; --n)
+            text += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
+        const NamesDatabase read(parseDatabaseText(text));
+        EXPECT_EQ(NamesDatabase(parseDatabaseText(formatDatabase(read))), read) << text.toHex().toStdString();
+    }
 }
