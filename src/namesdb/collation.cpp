@@ -85,6 +85,23 @@ public:
 
     bool valid() const { return valid_; }
 
+    // Seven bits a character, 0 past the end: a shorter text comes first, as above.
+    quint64 prefixKey(QStringView text) const {
+        if (!valid_)
+            return 0;
+        quint64 key = 0;
+        for (qsizetype i = 0; i < 8; ++i) {
+            quint64 w = 0;
+            if (i < text.size()) {
+                if (!printable(text[i]))
+                    return 0;
+                w = weight_[text[i].unicode()] + 1u;
+            }
+            key = key << 7 | w;
+        }
+        return key | quint64(1) << 63;
+    }
+
 private:
     std::array<std::uint8_t, lastPrintable + 1> weight_{};
     bool valid_ = false;
@@ -101,6 +118,8 @@ const Collation& collation() {
 }
 
 } // namespace
+
+quint64 collationPrefixKey(QStringView text) { return collation().ascii.prefixKey(text); }
 
 int compareIgnoringCase(QStringView a, QStringView b) {
     const Collation& c = collation();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace cyclora::namesdb {
 
@@ -18,19 +19,36 @@ struct NameLess {
 } // namespace
 
 PersonSet PersonSet::fromRecords(QStringList records) {
-    // Sorting once is far cheaper than inserting a large file's lines one by one.
-    std::stable_sort(records.begin(), records.end(), recordLess);
-    const auto last = std::unique(records.begin(), records.end(), [](const QString& a, const QString& b) {
-        return compareIgnoringCase(a, b) == 0;
-    });
-    records.erase(last, records.end());
+    // Sorting once is far cheaper than inserting a large file's lines one by one; most
+    // comparisons are settled by the records' prefix keys, without reading the texts.
+    struct Keyed {
+        quint64 key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(records.size()));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        keyed.push_back({collationPrefixKey(records.at(i)), i});
+    const auto order = [&records](const Keyed& a, const Keyed& b) {
+        if (a.key && b.key && a.key != b.key)
+            return a.key < b.key ? -1 : 1;
+        return compareIgnoringCase(records.at(a.index), records.at(b.index));
+    };
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&order](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
     PersonSet set;
-    set.records_ = std::move(records);
+    set.records_.reserve(records.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && order(keyed[i - 1], keyed[i]) == 0)
+            continue; // of records equal when case is ignored the first is kept
+        set.records_.append(records.at(keyed[i].index));
+    }
     return set;
 }
 
 qsizetype PersonSet::lowerBound(const PersonRecord& record) const {
-    return std::lower_bound(records_.cbegin(), records_.cend(), record, recordLess) - records_.cbegin();
+    return std::lower_bound(records_.cbegin(), records_.cend(), record, recordLess) -
+           records_.cbegin();
 }
 
 qsizetype PersonSet::indexOf(const PersonRecord& record) const {
