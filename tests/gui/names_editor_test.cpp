@@ -4,6 +4,7 @@
 #include "modal_helper.h"
 
 #include "namesdb/database_format.h"
+#include "namesdb/kept_original.h"
 #include "namesdb/ui/edit_db_form.h"
 
 #include <QAction>
@@ -595,4 +596,15 @@ TEST_F(StartupPromptTest, NotShownWhenTheOptionIsOff) {
     delete watch.data();
     EXPECT_FALSE(shown);
     EXPECT_FALSE(form().showPromptChecked());
+}
+
+TEST_F(NamesEditorTest, AReplacedDatabaseIsKeptAndTheUserToldOnce) {
+    writeDatabase({s("#Only group"), s("Mine|01.01.1990|F")});
+    start();
+    const QString kept = dbPath() + s(".1.orig");
+    EXPECT_EQ(messages_.texts(), QStringList{namesdb::replacedDatabaseMessage(dbPath(), kept)});
+    inEditor([&](QWidget& editor) { click(editor, "OKButton"); });
+    inEditor([&](QWidget& editor) { click(editor, "OKButton"); });
+    EXPECT_EQ(fileLines(kept), (QStringList{s("#Only group"), s("Mine|01.01.1990|F")}));
+    EXPECT_EQ(messages_.texts().size(), 1);
 }
