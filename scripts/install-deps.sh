@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool
   fonts-dejavu-core
   clang libclang-rt-14-dev
+  scdoc dpkg-dev desktop-file-utils appstream bash-completion man-db
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libchm-dev fp-utils

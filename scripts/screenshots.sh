@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png (the main window on each chart page) and
-# docs/names-editor.png (the names database editor), under Xvfb, with the
-# shipped database and a fixed person. Needs a build (scripts/build.sh) and imagemagick.
+# Regenerates docs/main-window-*.png (the main window on each chart page), docs/day-info.png and
+# docs/names-editor.png (the names database editor), under Xvfb, with the shipped database and a
+# fixed person. Needs a build (scripts/build.sh) and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
@@ -33,7 +33,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
-  # The names database editor (Alt+E).
+  # Back to the primary page, then the day info window of the calculation date (Alt+D).
+  xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5
+  xdotool key --window "$wid" alt+d
+  info=$(timeout 30 xdotool search --sync --onlyvisible --name "Pulsenta: Day Info")
+  sleep 1
+  import -window "$info" docs/day-info.png
+  # The names database editor (Alt+E in the main window).
+  xdotool windowfocus --sync "$wid"; sleep 0.5
   xdotool key alt+e
   ed=$(timeout 15 xdotool search --sync --onlyvisible --name "^ Names Database - ")
   sleep 0.7
@@ -43,4 +50,4 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   import -window "$ed" docs/names-editor.png
   kill $pid
 '
-ls -l docs/main-window-*.png docs/names-editor.png
+ls -l docs/main-window-*.png docs/day-info.png docs/names-editor.png

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh -DCYCLORA_BUILD_TESTS=ON -DCYCLORA_BUILD_BENCH=ON
+bash scripts/build.sh -DCYCLORA_BUILD_TESTS=ON -DCYCLORA_BUILD_BENCH=ON -DCYCLORA_PORTABLE=OFF
 cd build
 ctest --output-on-failure -j"$(nproc)" --timeout 600

@@ -449,6 +449,70 @@ def app_icon_16():
     return out
 
 
+# ---------------------------------------------------------------- day info window
+
+def step_arrow(forward):
+    """Previous / next day: a triangle pointing left or right, with a short bar behind it."""
+    if forward:
+        shapes = [rect(2.5, 6, 5, 4), poly([(7, 2.5), (13.5, 8), (7, 13.5)])]
+    else:
+        shapes = [rect(8.5, 6, 5, 4), poly([(9, 2.5), (2.5, 8), (9, 13.5)])]
+    return outlined(shapes, BLUE, BLUE_EDGE)
+
+
+def hills(w, base, amp, waves_, phase, fill):
+    n = 48
+    d = f"M0 {f(base)}"
+    for i in range(n + 1):
+        x = w * i / n
+        y = base - amp * math.sin(2 * math.pi * waves_ * i / n + phase)
+        d += f"L{f(x)} {f(y)}"
+    d += f"L{f(w)} 309L0 309Z"
+    return f'<path d="{d}" fill="{fill}"/>\n'
+
+
+def landscape():
+    """A pale morning landscape, 594 x 309: the left half lies behind the day table's text, so
+    every tone stays light and low in contrast; the right half is shown as a picture."""
+    w = 594
+    out = ('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+           '<stop offset="0" stop-color="#e6f0fa"/><stop offset="0.55" stop-color="#f6f9fd"/>'
+           '<stop offset="1" stop-color="#fdfbf3"/></linearGradient>'
+           '<radialGradient id="glow" cx="0.5" cy="0.5" r="0.5">'
+           '<stop offset="0" stop-color="#fff4c9"/><stop offset="0.45" stop-color="#fff8df"/>'
+           '<stop offset="1" stop-color="#fff8df" stop-opacity="0"/></radialGradient>'
+           '<linearGradient id="lake" x1="0" y1="0" x2="0" y2="1">'
+           '<stop offset="0" stop-color="#dcebf5"/><stop offset="1" stop-color="#eef5fa"/>'
+           '</linearGradient></defs>\n')
+    out += f'<rect x="0" y="0" width="{w}" height="309" fill="url(#sky)"/>\n'
+    out += '<circle cx="452" cy="92" r="70" fill="url(#glow)"/>\n'
+    out += '<circle cx="452" cy="92" r="17" fill="#ffeeb0"/>\n'
+    # a few thin clouds
+    for cx, cy, s in ((120, 52, 1.0), (330, 34, 0.8), (540, 60, 0.7)):
+        out += (f'<g fill="#ffffff" opacity="0.8">'
+                f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(46 * s)}" ry="{f(8 * s)}"/>'
+                f'<ellipse cx="{f(cx - 12 * s)}" cy="{f(cy - 6 * s)}" rx="{f(20 * s)}" ry="{f(9 * s)}"/>'
+                f'<ellipse cx="{f(cx + 14 * s)}" cy="{f(cy - 4 * s)}" rx="{f(16 * s)}" ry="{f(7 * s)}"/></g>\n')
+    # far mountains, then rolling hills coming closer and a little greener
+    out += hills(w, 150, 26, 1.6, 0.6, "#e3e9f2")
+    out += hills(w, 178, 18, 2.3, 2.1, "#e4eedf")
+    out += f'<rect x="300" y="196" width="{w - 300}" height="40" fill="url(#lake)"/>\n'
+    out += '<path d="M300 196Q280 210 296 236H594V196Z" fill="url(#lake)"/>\n'
+    for x, y, l in ((360, 208, 60), (430, 218, 80), (505, 206, 50), (390, 228, 40)):
+        out += f'<path d="M{x} {y}H{x + l}" stroke="#ffffff" stroke-width="1.2" opacity="0.8"/>\n'
+    out += hills(w, 236, 12, 1.2, 4.0, "#dcead4")
+    out += hills(w, 262, 14, 0.9, 1.0, "#d5e6cc")
+    # a few trees on the near hill
+    for x, y, r in ((70, 238, 9), (86, 242, 7), (250, 252, 8), (528, 240, 10), (546, 246, 7)):
+        out += f'<rect x="{f(x - 1)}" y="{f(y)}" width="2" height="{f(r * 1.2)}" fill="#cbbfa9"/>\n'
+        out += f'<circle cx="{f(x)}" cy="{f(y - r * 0.4)}" r="{f(r)}" fill="#c9dfbf"/>\n'
+    # birds far away
+    for x, y in ((400, 120), (418, 112), (432, 124)):
+        out += stroke(f"M{x - 5} {y}Q{x - 2.5} {y - 3} {x} {y}Q{x + 2.5} {y - 3} {x + 5} {y}",
+                      "#b7c3d0", 1)
+    return out
+
+
 # ---------------------------------------------------------------- hot set
 
 def livelier(svg_text):
@@ -505,6 +569,9 @@ def main():
     files.append(write("highlow_low.svg", svg(17, 80, vertical_word("LOW"), "Cyclora: LOW")))
     for n in (1, 2, 3):
         files.append(write(f"diamonds_{n}.svg", svg(16, 6, diamonds(n), f"Cyclora: {n} diamond(s)")))
+    files.append(write("step_previous.svg", svg(16, 16, step_arrow(False), "Cyclora: previous day")))
+    files.append(write("step_next.svg", svg(16, 16, step_arrow(True), "Cyclora: next day")))
+    files.append(write("landscape.svg", svg(594, 309, landscape(), "Cyclora: pale landscape behind the day info")))
     files.append(write("app_icon.svg", svg(48, 48, app_icon(), "Cyclora application icon")))
     files.append(write("app_icon_16.svg", svg(16, 16, app_icon_16(), "Cyclora application icon, 16 px")))
 

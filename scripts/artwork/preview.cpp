@@ -146,6 +146,14 @@ int main(int argc, char** argv) {
     sections.push_back(std::move(s));
   }
   {
+    Section s{QStringLiteral("Day info: day steps 16x16, landscape"), QStringLiteral("dayinfo"), {}, 4};
+    s.items.push_back(iconItem(QStringLiteral("previous"), stepIcon(false), {16, 16}));
+    s.items.push_back(iconItem(QStringLiteral("next"), stepIcon(true), {16, 16}));
+    s.items.push_back({QStringLiteral("landscape"), landscapeImage(QSize(297, 155), 1.0),
+                       landscapeImage(QSize(148, 77), 1.0), 1});
+    sections.push_back(std::move(s));
+  }
+  {
     Section s{QStringLiteral("Application icon; toolbar icon modes"), QStringLiteral("app"), {}, 4};
     const QIcon appIcon = applicationIcon();
     for (int px : {16, 32, 48})

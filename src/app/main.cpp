@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
 #include "platform/instance_guard.h"
+#include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/ui/desktop_shell.h"
 #include "platform/ui/qt_dialog_service.h"
@@ -12,7 +13,6 @@
 #include "engine/version.h"
 
 #include <QApplication>
-#include <QDir>
 
 namespace {
 
@@ -49,8 +49,11 @@ int main(int argc, char** argv) {
     platform::DesktopShell shell;
     DesktopHelpViewer help(shell);
     platform::SystemClock clock;
-    shared::AppContext context{QDir::cleanPath(QApplication::applicationDirPath()), settings,
-                               messages, dialogs, shell, help, clock};
+    const platform::ProgramFolder folder = platform::programFolder();
+    const QString problem = platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
+    if (!problem.isEmpty())
+        messages.showMessage(problem);
+    shared::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
 
     app::TMainForm mainForm(context);
     app::ShortcutHandler shortcuts(mainForm, messages, mainForm.shortcutHooks());

@@ -7,6 +7,7 @@
 #include "app/settings/screen_placement.h"
 #include "app/settings/window_position.h"
 #include "artwork/artwork.h"
+#include "dayinfo/day_info.h"
 #include "engine/date_text.h"
 #include "namesdb/database_setup.h"
 #include "namesdb/ui/edit_db_form.h"
@@ -77,6 +78,9 @@ void TMainForm::FormCreate() {
 
     // The day descriptions draw from the standard generator.
     std::srand(static_cast<unsigned>(context_.clock.now().toSecsSinceEpoch()));
+
+    // The other windows live as long as this one and are shown again when asked for.
+    dayInfo_ = std::make_unique<dayinfo::TDayInfo>(*this, this);
 }
 
 void TMainForm::restoreWindowPosition(QWidget& window, bool withSize) {

@@ -11,7 +11,8 @@
 // The other windows see this one only as shared::SharedState. Every command is one QAction
 // (commands.cpp), run by its buttons, its menu entries and the key table alike. The parts live in
 // their own files: layout (main_form_layout.cpp), person selection (person_selection.cpp), date
-// navigation (date_navigation.cpp), the charts (charts/), and the keys (commands/).
+// navigation (date_navigation.cpp), the charts (charts/), the keys (commands/), and the opening
+// of the day info window (open_day_info.cpp).
 #include "app/charts/chart_geometry.h"
 #include "app/charts/chart_painter.h"
 #include "app/commands/shortcut_handler.h"
@@ -38,6 +39,9 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 
+namespace cyclora::dayinfo {
+class TDayInfo;
+}
 namespace cyclora::namesdb::ui {
 class TEditDBForm;
 class TSelForm;
@@ -83,6 +87,7 @@ public:
     bool showPromptChecked() const;
     bool showDetailsChecked() const;
     ChartSurface* chartSurface(ChartPage page) const;
+    dayinfo::TDayInfo& dayInfo() const { return *dayInfo_; }
     // The command of that name (the objectName of its control), or null.
     QAction* command(const char* name) const;
 
@@ -143,6 +148,11 @@ private:
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
 
+    // The day info window (open_day_info.cpp).
+    void ToolButton4Click();
+    void GetDayinfo1Click();
+    void openDayInfo(int dayOffset);
+
     AppContext& context_;
     shared::StateNotifier notifier_;
     namesdb::NamesDatabase database_;
@@ -169,6 +179,7 @@ private:
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
+    std::unique_ptr<dayinfo::TDayInfo> dayInfo_;
 
     std::unique_ptr<namesdb::ui::TEditDBForm> editDBForm_;
     std::unique_ptr<namesdb::ui::TSelForm> selForm_;

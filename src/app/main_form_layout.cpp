@@ -253,7 +253,8 @@ void TMainForm::ExitBtnClick() { close(); }
 
 void TMainForm::Image1MouseDown(QMouseEvent* event) {
     lastChartX_ = static_cast<int>(event->position().x());
-    // A left click opens the day under the pointer once the day info window exists.
+    if (event->button() == Qt::LeftButton)
+        openDayInfo(chartColumnAt(lastChartX_));
 }
 
 } // namespace cyclora::app

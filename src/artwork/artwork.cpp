@@ -197,6 +197,29 @@ QPixmap diamondsImage(int count, qreal devicePixelRatio) {
   return svgPixmap(path(kDiamonds[count - 1]), QSize(16, 6), devicePixelRatio);
 }
 
+QIcon stepIcon(bool forward) {
+  return svgIcon(path(forward ? "step_next.svg" : "step_previous.svg"));
+}
+
+QPixmap landscapeImage(QSize logical, qreal devicePixelRatio) {
+  ensureResources();
+  if (!(devicePixelRatio > 0)) devicePixelRatio = 1.0;
+  const QSize pixels(qRound(logical.width() * devicePixelRatio),
+                     qRound(logical.height() * devicePixelRatio));
+  // Stretched, not kept in proportion: the picture fills whatever it stands behind.
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QSvgRenderer renderer(path("landscape.svg"));
+  if (renderer.isValid() && !pixels.isEmpty()) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  }
+  QPixmap pm = QPixmap::fromImage(std::move(image));
+  pm.setDevicePixelRatio(devicePixelRatio);
+  return pm;
+}
+
 QIcon applicationIcon() {
   ensureResources();
   // Fewer, thicker waves for the smallest sizes.

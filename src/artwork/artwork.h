@@ -60,6 +60,10 @@ QPixmap toolbarPixmap(int index, bool hot, qreal devicePixelRatio);
 QPixmap highLowImage(bool high, qreal devicePixelRatio);
 // One to three blue diamonds, 16 x 6 logical pixels.
 QPixmap diamondsImage(int count, qreal devicePixelRatio);
+// Previous day (forward false) and next day, 16 x 16.
+QIcon stepIcon(bool forward);
+// The pale landscape behind the day info table, rendered at `logical` size (stretched).
+QPixmap landscapeImage(QSize logical, qreal devicePixelRatio);
 // Biorhythm waves; a simplified drawing is used at 16 px and below.
 QIcon applicationIcon();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "engine/date.h"
 
 namespace cyclora::cli {
@@ -25,9 +26,9 @@ public:
 
 class CliArgs {
 public:
-    // Throws CliError for an unknown option or a value option without its value.
-    CliArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-            const std::set<std::string>& flags);
+    // The options of the command, as its table entry names them. Throws UsageError for an
+    // unknown option, a value option without its value, or an option given twice.
+    CliArgs(const std::vector<std::string>& args, const CommandSpec& command);
 
     std::optional<std::string> value(const std::string& name) const;
     bool flag(const std::string& name) const { return flags_.count(name) > 0; }
@@ -37,8 +38,13 @@ private:
     std::set<std::string> flags_;
 };
 
-// A dd.mm.yyyy text as a date; throws CliError naming the text.
+// DD.MM.YYYY or YYYY-MM-DD, nothing before or after, as a date; throws CliError naming the text.
+// Stricter than the window's reading of typed dates, which skips over separators and junk.
 engine::Date parseDateArgument(const std::string& text);
+// The ISO 8601 form YYYY-MM-DD, for JSON output beside the DD.MM.YYYY form.
+std::string formatDateIso(engine::Date date);
+// A whole number 0..4294967295 written in decimal digits only; throws CliError.
+unsigned parseSeedArgument(const std::string& text);
 // The person a command works on: --birth (and --name where the command takes it), or the
 // first person called --person (case ignored) of the names database, in --group when given,
 // the database being --db, else DB_Name of the settings store, else db.rec of the program folder.
@@ -46,7 +52,9 @@ struct ChosenPerson {
     engine::Date birth;
     std::string name; // empty when only --birth was given
 };
-// Throws CliError (bad date, unknown person) or UsageError (neither --birth nor --person).
+// Throws CliError (bad date, unknown person) or UsageError (neither --birth nor --person, or
+// options that do not go together: --birth with --person, --group or --db without --person,
+// --name without --birth).
 ChosenPerson personFromArgs(const CliArgs& args);
 
 // Today from the system clock.

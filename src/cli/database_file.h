@@ -1,6 +1,6 @@
 #pragma once
 // The names database a command reads: --db, else DB_Name of the settings store when it names an
-// existing file, else db.rec beside the program. Commands only read it: no file changes.
+// existing file, else db.rec in the program folder. Commands only read it: no file changes.
 #include "cli/cli_args.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "engine/date_text.h"
+#include "engine/day_rows.h"
 #include "engine/interpretation.h"
 #include "engine/rhythms.h"
 #include "platform/qt_text.h"
@@ -10,9 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -23,53 +23,26 @@ namespace {
 
 using namespace engine;
 
-struct RhythmRow {
-    Rhythm rhythm;
-    int percent;
-    int period;     // 0 for the secondary rhythms
-    int dayOfCycle; // meaningful only with a period
-    bool critical;
-};
-
-std::vector<RhythmRow> rhythmRows(const DayRecord& record, std::int32_t lived) {
-    const SecondaryPercents secondary = secondaryPercents(record);
-    std::vector<RhythmRow> rows;
-    for (int i = 0; i < rhythmCount; ++i) {
-        const auto rhythm = static_cast<Rhythm>(i);
-        const int period = rhythmTable[i].period;
-        int percent = record.percent(rhythm);
-        if (rhythm == Wisdom)
-            percent = secondary.wisdom;
-        else if (rhythm == Mastery)
-            percent = secondary.mastery;
-        else if (rhythm == Passion)
-            percent = secondary.passion;
-        rows.push_back({rhythm, percent, period, period ? dayOfCycle(lived, period) : 0,
-                        record.critical(rhythm)});
-    }
-    return rows;
-}
-
 QString q(std::string_view text) { return platform::toQString(text); }
 
 void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& record,
-               const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {
+               const RhythmRows& rows, const std::vector<DescriptionEntry>& entries) {
     QJsonArray rhythms;
     for (const RhythmRow& row : rows) {
         QJsonObject o;
         o[QStringLiteral("index")] = row.rhythm;
         o[QStringLiteral("name")] = q(rhythmName(row.rhythm));
         o[QStringLiteral("percent")] = row.percent;
-        if (row.period) {
+        if (row.hasCycle()) {
             o[QStringLiteral("period")] = row.period;
             o[QStringLiteral("dayOfCycle")] = row.dayOfCycle;
-            o[QStringLiteral("tide")] = q(tideName(tideOf(row.dayOfCycle, row.period)));
+            o[QStringLiteral("tide")] = q(tideName(row.tide()));
         } else {
             o[QStringLiteral("period")] = QJsonValue::Null;
             o[QStringLiteral("dayOfCycle")] = QJsonValue::Null;
             o[QStringLiteral("tide")] = QJsonValue::Null;
         }
-        o[QStringLiteral("weather")] = q(weatherName(weatherOf(row.percent)));
+        o[QStringLiteral("weather")] = q(weatherName(row.weather()));
         o[QStringLiteral("critical")] = row.critical;
         rhythms.append(o);
     }
@@ -83,6 +56,8 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
     QJsonObject root;
     root[QStringLiteral("birth")] = QString::fromStdString(formatDateNumeric(birth));
     root[QStringLiteral("date")] = QString::fromStdString(formatDateNumeric(date));
+    root[QStringLiteral("birthIso")] = QString::fromStdString(formatDateIso(birth));
+    root[QStringLiteral("dateIso")] = QString::fromStdString(formatDateIso(date));
     root[QStringLiteral("daysLived")] = lived;
     root[QStringLiteral("rhythms")] = rhythms;
     root[QStringLiteral("overall")] = record.overall;
@@ -93,7 +68,7 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
 }
 
 void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& record,
-                const std::vector<RhythmRow>& rows, const std::vector<DescriptionEntry>& entries) {
+                const RhythmRows& rows, const std::vector<DescriptionEntry>& entries) {
     std::cout << "Born " << formatDateLong(birth) << ", day " << formatDateLong(date)
               << ", days lived " << lived << "\n\n";
     std::cout << std::left << std::setw(14) << "Rhythm" << std::setw(8) << "Day" << std::setw(9)
@@ -102,12 +77,12 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
     for (const RhythmRow& row : rows) {
         std::string day = "-";
         std::string tide = "-";
-        if (row.period) {
-            day = std::to_string(row.dayOfCycle) + "/" + std::to_string(row.period);
-            tide = std::string(tideName(tideOf(row.dayOfCycle, row.period)));
+        if (row.hasCycle()) {
+            day = row.cycleText();
+            tide = std::string(tideName(row.tide()));
         }
         std::cout << std::left << std::setw(14) << rhythmName(row.rhythm) << std::setw(8) << day
-                  << std::setw(9) << tide << std::setw(10) << weatherName(weatherOf(row.percent))
+                  << std::setw(9) << tide << std::setw(10) << weatherName(row.weather())
                   << std::right << std::setw(7) << row.percent << (row.critical ? " *" : "")
                   << "\n";
     }
@@ -126,24 +101,22 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
     }
 }
 
+// The same person and day get the same description, in every run.
+unsigned descriptionSeed(Date birth, Date date) {
+    const auto mixed = static_cast<std::uint64_t>(wholeDays(birth)) * 0x9E3779B97F4A7C15ULL ^
+                       static_cast<std::uint64_t>(wholeDays(date));
+    return static_cast<unsigned>(mixed ^ (mixed >> 32));
+}
+
 } // namespace
 
 int runDay(const std::vector<std::string>& argv) {
-    const CliArgs args(argv, {"--birth", "--date", "--seed", "--person", "--group", "--db"},
-                       {"--json"});
+    const CliArgs args(argv, *findCommand("day"));
     const Date birth = personFromArgs(args).birth;
     const auto dateText = args.value("--date");
     const Date date = dateText ? parseDateArgument(*dateText) : today();
-
-    if (const auto seed = args.value("--seed")) {
-        char* end = nullptr;
-        const unsigned long value = std::strtoul(seed->c_str(), &end, 10);
-        if (seed->empty() || *end != '\0')
-            throw CliError("'" + *seed + "' is not a valid seed");
-        std::srand(static_cast<unsigned>(value));
-    } else {
-        std::srand(static_cast<unsigned>(std::time(nullptr)));
-    }
+    const auto seed = args.value("--seed");
+    std::srand(seed ? parseSeedArgument(*seed) : descriptionSeed(birth, date));
 
     const DayRecord record = computeDayRecord(birth, date, true);
     const std::int32_t lived = daysLived(birth, date);

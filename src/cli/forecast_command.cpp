@@ -166,6 +166,7 @@ void printJson(const ForecastOutcome& outcome) {
         const engine::DayRecord& d = hit.record;
         QJsonObject o;
         o[QStringLiteral("date")] = numeric(hit.date);
+        o[QStringLiteral("dateIso")] = q(formatDateIso(hit.date));
         o[QStringLiteral("physical")] = d.physical;
         o[QStringLiteral("emotional")] = d.emotional;
         o[QStringLiteral("intellectual")] = d.intellectual;
@@ -179,6 +180,8 @@ void printJson(const ForecastOutcome& outcome) {
     QJsonObject root;
     root[QStringLiteral("start")] = numeric(outcome.start);
     root[QStringLiteral("end")] = numeric(outcome.end);
+    root[QStringLiteral("startIso")] = q(formatDateIso(outcome.start));
+    root[QStringLiteral("endIso")] = q(formatDateIso(outcome.end));
     root[QStringLiteral("found")] = found;
     std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
 }
@@ -229,11 +232,7 @@ void writeCalendar(const std::string& path, const ReportInput& report, const QDa
 } // namespace
 
 int runForecast(const std::vector<std::string>& argv) {
-    const CliArgs args(argv,
-                       {"--birth", "--name", "--person", "--group", "--db", "--from", "--today",
-                        "--kind", "--overall", "--use", "--mode", "--stress", "--count", "--out",
-                        "--ics"},
-                       {"--all", "--open", "--json"});
+    const CliArgs args(argv, *findCommand("forecast"));
     const ForecastKind kind = parseKind(args.value("--kind"));
     ForecastOptions options = optionsFromArgs(args, kind);
     if (args.flag("--open") && !args.value("--out"))

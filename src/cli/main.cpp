@@ -1,48 +1,84 @@
 // cyclora-cli: the numbers of Cyclora in a terminal or a script.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/help_text.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
 
 namespace {
 
-constexpr const char* usage =
-    "usage: cyclora-cli day --birth DD.MM.YYYY [--date DD.MM.YYYY] [--json] [--seed N]\n"
-    "       cyclora-cli day --person NAME [--group NAME] [--db FILE] [--date DD.MM.YYYY] ...\n"
-    "       cyclora-cli people [--db FILE]\n"
-    "       cyclora-cli forecast (--birth DD.MM.YYYY --name NAME | --person NAME [--group NAME]"
-    " [--db FILE]) --kind sunny|rainy|critical|stresses [options]\n";
+using namespace cyclora::cli;
+
+int runCommand(const CommandSpec& command, const std::vector<std::string>& args) {
+    if (command.name == "day")
+        return runDay(args);
+    if (command.name == "people")
+        return runPeople(args);
+    return runForecast(args);
+}
+
+bool asksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
+int usageError(const std::string& message) {
+    std::cerr << "cyclora-cli: " << message << "\n" << usageText();
+    return 2;
+}
+
+// help, help COMMAND (also --help COMMAND)
+int runHelp(const std::vector<std::string>& args) {
+    if (args.empty() || (args.size() == 1 && asksForHelp(args.front()))) {
+        std::cout << generalHelp();
+        return 0;
+    }
+    if (args.size() > 1)
+        return usageError("help takes one command name");
+    const CommandSpec* command = findCommand(args.front());
+    if (!command)
+        return usageError("no command '" + args.front() + "'");
+    std::cout << commandHelp(*command);
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::cerr << usageText();
+        return 2;
+    }
+    const std::string word = arguments[1].toStdString();
     std::vector<std::string> args;
     for (qsizetype i = 2; i < arguments.size(); ++i)
         args.push_back(arguments[i].toStdString());
-    const QString command = arguments.size() > 1 ? arguments[1] : QString();
+
+    if (word == "--version") {
+        if (!args.empty())
+            return usageError(word + " takes nothing after it");
+        std::cout << versionLine() << "\n";
+        return 0;
+    }
+    if (word == "help" || asksForHelp(word))
+        return runHelp(args);
+    const CommandSpec* command = findCommand(word);
+    if (!command)
+        return usageError("unknown command '" + word + "'");
+    if (std::any_of(args.begin(), args.end(), asksForHelp)) {
+        std::cout << commandHelp(*command);
+        return 0;
+    }
 
     try {
-        if (command == QLatin1String("day"))
-            return cyclora::cli::runDay(args);
-        if (command == QLatin1String("people"))
-            return cyclora::cli::runPeople(args);
-        if (command == QLatin1String("forecast"))
-            return cyclora::cli::runForecast(args);
-        if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-            std::cout << usage;
-            return 0;
-        }
-        std::cerr << "cyclora-cli: unknown command '" << command.toStdString() << "'\n" << usage;
+        return runCommand(*command, args);
+    } catch (const UsageError& e) {
+        std::cerr << "cyclora-cli: " << e.what() << "\n"
+                  << commandUsage(*command) << "(\"cyclora-cli help " << command->name << "\" lists the options)\n";
         return 2;
-    } catch (const cyclora::cli::UsageError& e) {
-        std::cerr << "cyclora-cli: " << e.what() << "\n" << usage;
-        return 2;
-    } catch (const cyclora::cli::CliError& e) {
+    } catch (const CliError& e) {
         std::cerr << "cyclora-cli: " << e.what() << "\n";
         return 2;
     }

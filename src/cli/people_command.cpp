@@ -12,7 +12,7 @@
 namespace cyclora::cli {
 
 int runPeople(const std::vector<std::string>& argv) {
-    const CliArgs args(argv, {"--db"}, {});
+    const CliArgs args(argv, *findCommand("people"));
     const QString path = databasePathFromArgs(args);
     const std::string shownPath = QDir::toNativeSeparators(path).toStdString();
     namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);

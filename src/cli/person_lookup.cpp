@@ -4,9 +4,9 @@
 #include "engine/date_text.h"
 #include "namesdb/collation.h"
 #include "namesdb/database_format.h"
+#include "platform/program_folder.h"
 #include "platform/settings_store.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 
@@ -48,15 +48,25 @@ QString databasePathFromArgs(const CliArgs& args) {
     const QString stored = storedDatabasePath();
     if (namesdb::databaseFileExists(stored))
         return stored;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/db.rec");
+    return platform::programFolder().file(QStringLiteral("db.rec"));
 }
 
 ChosenPerson personFromArgs(const CliArgs& args) {
-    if (const auto birth = args.value("--birth"))
-        return {parseDateArgument(*birth), args.value("--name").value_or(std::string())};
+    const auto birth = args.value("--birth");
     const auto person = args.value("--person");
+    if (birth && person)
+        throw UsageError("--birth and --person cannot go together: give one of them");
+    if (!person) {
+        for (const char* option : {"--group", "--db"})
+            if (args.value(option))
+                throw UsageError(std::string(option) + " goes with --person");
+    }
+    if (birth)
+        return {parseDateArgument(*birth), args.value("--name").value_or(std::string())};
     if (!person)
-        throw UsageError("--birth DD.MM.YYYY is required");
+        throw UsageError("--birth DATE or --person NAME is required");
+    if (args.value("--name"))
+        throw UsageError("--name goes with --birth (a person of the database has a name)");
 
     const QString path = databasePathFromArgs(args);
     const namesdb::NamesDatabase database = readDatabase(path);

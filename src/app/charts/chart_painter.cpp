@@ -3,6 +3,7 @@
 #include "appearance/rhythm_pen.h"
 #include "engine/date_text.h"
 #include "engine/rhythms.h"
+#include "platform/gdi_drawing.h"
 #include "platform/qt_text.h"
 
 #include <QPainter>
@@ -13,6 +14,9 @@
 namespace cyclora::app {
 
 using namespace engine;
+using platform::gdiLine;
+using platform::gdiRectangle;
+using platform::textOut;
 
 namespace {
 
@@ -20,32 +24,6 @@ const QColor grey(0x80, 0x80, 0x80);
 const QColor silver(0xC0, 0xC0, 0xC0);
 
 QString text(std::string_view s) { return platform::toQString(s); }
-
-// A GDI-style rectangle: filled and outlined, covering x1..x2-1 and y1..y2-1.
-void gdiRectangle(QPainter& p, int x1, int y1, int x2, int y2) {
-    const int left = std::min(x1, x2);
-    const int right = std::max(x1, x2);
-    const int top = std::min(y1, y2);
-    const int bottom = std::max(y1, y2);
-    if (right - left < 1 || bottom - top < 1)
-        return;
-    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
-}
-
-// A GDI-style line: the end point is not drawn.
-void gdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
-    if (x1 == x2 && y1 == y2)
-        return;
-    const int dx = (x2 > x1) - (x2 < x1);
-    const int dy = (y2 > y1) - (y2 < y1);
-    p.drawLine(x1, y1, x2 - dx, y2 - dy);
-}
-
-// Text whose top-left corner is (x, y), as GDI places it.
-void textOut(QPainter& p, int x, int y, const QString& s) {
-    const QFontMetrics fm = p.fontMetrics();
-    p.drawText(QPoint(x, y + fm.ascent()), s);
-}
 
 QString monthLabel(const std::chrono::year_month_day& ymd) {
     return text(monthNames[static_cast<unsigned>(ymd.month()) - 1]) + QStringLiteral(", ") +

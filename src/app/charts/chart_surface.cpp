@@ -1,7 +1,11 @@
 #include "app/charts/chart_surface.h"
 
+#include "app/charts/day_tooltip.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace cyclora::app {
 
@@ -17,6 +21,27 @@ void ChartSurface::paintOn(QPainter& painter) const {
     const ChartInput input = input_();
     if (input.attributes)
         paintChartPage(painter, page_, geometry_, input, images_, font());
+}
+
+bool ChartSurface::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Over a day column: that day's values; elsewhere no tip.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int x = help->pos().x();
+    const ChartInput input = input_();
+    if (geometry_.columnWidth > 0 && x >= geometry_.chartLeft && x < geometry_.chartRight) {
+        const int column = geometry_.columnAt(x);
+        const engine::Date day = input.calculationDate - calculationColumn + column;
+        // The tip goes when the pointer leaves the column, so the next column gets its own.
+        const QRect columnArea(geometry_.columnLeft(column), 0, geometry_.columnWidth, height());
+        QToolTip::showText(help->globalPos(), dayToolTip(page_, day, input.birthDate), this,
+                           columnArea);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void ChartSurface::paintEvent(QPaintEvent*) {

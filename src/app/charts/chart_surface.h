@@ -25,6 +25,7 @@ Q_SIGNALS:
     void mousePressed(QMouseEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

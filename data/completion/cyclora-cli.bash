@@ -1,0 +1,49 @@
+# bash completion for cyclora-cli
+_cyclora_cli() {
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="day people forecast help"
+    if [[ $cword -eq 1 ]]; then
+        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+
+    local command=${words[1]} options
+    case $command in
+        day) options="--birth --person --group --db --date --seed --json --help" ;;
+        people) options="--db --help" ;;
+        forecast) options="--birth --name --person --group --db --kind --from --today --overall
+                           --all --use --mode --stress --count --out --open --ics --json --help" ;;
+        help)
+            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast" -- "$cur"))
+            return ;;
+        *) return ;;
+    esac
+
+    case $prev in
+        --db) _filedir rec; return ;;
+        --out) _filedir 'htm?(l)'; return ;;
+        --ics) _filedir ics; return ;;
+        --kind) COMPREPLY=($(compgen -W "sunny rainy critical stresses" -- "$cur")); return ;;
+        --overall) COMPREPLY=($(compgen -W "75 50 25" -- "$cur")); return ;;
+        --mode) COMPREPLY=($(compgen -W "or and" -- "$cur")); return ;;
+        --stress) COMPREPLY=($(compgen -W "all women men" -- "$cur")); return ;;
+        --use)
+            local rhythms="physical emotional intellectual intuitive" last=${cur##*,}
+            local done=${cur%"$last"}
+            COMPREPLY=($(compgen -P "$done" -W "$rhythms" -- "$last"))
+            compopt -o nospace
+            return ;;
+        --birth | --date | --from | --today | --person | --group | --name | --seed | --count)
+            return ;;
+    esac
+
+    # Each option once.
+    local word remaining=""
+    for word in $options; do
+        [[ " ${words[*]:2:cword-2} " == *" $word "* ]] || remaining+=" $word"
+    done
+    COMPREPLY=($(compgen -W "$remaining" -- "$cur"))
+} &&
+    complete -F _cyclora_cli cyclora-cli

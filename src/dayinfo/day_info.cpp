@@ -1,0 +1,350 @@
+#include "dayinfo/day_info.h"
+
+#include "artwork/artwork.h"
+#include "dayinfo/day_table_painter.h"
+#include "dayinfo/description_text.h"
+#include "engine/interpretation.h"
+#include "platform/qt_dates.h"
+#include "platform/qt_font.h"
+#include "shared_state/shared_state.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <functional>
+
+namespace cyclora::dayinfo {
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+constexpr int tableWidth = 297;
+constexpr int tableHeight = 309;
+constexpr int memoTextSize = 11;
+
+// The table's paint box: paints through the window and reports a click.
+class TablePaintBox final : public QWidget {
+public:
+    TablePaintBox(const TDayInfo& window, std::function<void()> clicked, QWidget* parent)
+        : QWidget(parent), window_(window), clicked_(std::move(clicked)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        window_.paintTable(painter);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            clicked_();
+    }
+
+private:
+    const TDayInfo& window_;
+    std::function<void()> clicked_;
+};
+
+// The picture beside the table; a click on it moves to the next view, as on the table.
+class ClickablePicture final : public QLabel {
+public:
+    ClickablePicture(std::function<void()> clicked, QWidget* parent)
+        : QLabel(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton)
+            clicked_();
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+} // namespace
+
+TDayInfo::TDayInfo(shared::SharedState& state, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      state_(state) {
+    setObjectName(s("DayInfo"));
+    setWindowTitle(s(" Pulsenta: Day Info"));
+    setAccessibleName(s("Day Info"));
+    setFixedSize(594, 337);
+    // Created once with the main window; closing only hides it.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    state_.restoreWindowPosition(*this, false);
+
+    regularFont_ = platform::fontFromDescription("MS Sans Serif,8,0,0,0,0,0", font());
+    boldFont_ = platform::fontFromDescription("MS Sans Serif,8,0,1,0,0,0", font());
+    setFont(regularFont_);
+    lastStateKey_ = 0;
+    lastVariant_ = 0;
+
+    buildControls();
+    connect(&state_.notifier(), &shared::StateNotifier::chartChanged, this, [this] {
+        // The main window's date or person changed: show it at once while the window is open.
+        if (isVisible())
+            showDay();
+    });
+}
+
+TDayInfo::~TDayInfo() = default;
+
+QAction* TDayInfo::addCommand(const char* name, const char* text, const char* hint,
+                              const QIcon& icon) {
+    auto* action = new QAction(icon, s(text), this);
+    action->setObjectName(s(name));
+    action->setToolTip(s(hint));
+    return action;
+}
+
+QToolButton* TDayInfo::addButton(QAction* action, int x) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(action->objectName());
+    button->setDefaultAction(action);
+    button->setAccessibleName(action->text());
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(16, 16));
+    button->setGeometry(x, 314, 20, 20);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void TDayInfo::buildControls() {
+    const QPixmap landscape =
+        artwork::landscapeImage(QSize(2 * tableWidth, tableHeight), devicePixelRatioF());
+    const qreal dpr = landscape.devicePixelRatio();
+    const int half = landscape.width() / 2;
+    tableBackground_ = landscape.copy(0, 0, half, landscape.height());
+    tableBackground_.setDevicePixelRatio(dpr);
+    QPixmap right = landscape.copy(half, 0, landscape.width() - half, landscape.height());
+    right.setDevicePixelRatio(dpr);
+
+    // A click on the table, or on the picture beside it, moves on to the next view.
+    const auto nextViewOnClick = [this] { nextViewClick(); };
+    auto* table = new TablePaintBox(*this, nextViewOnClick, this);
+    table->setObjectName(s("Image4"));
+    table->setAccessibleName(s("Day table"));
+    table->setGeometry(0, 0, tableWidth, tableHeight);
+    image4_ = table;
+
+    image2_ = new ClickablePicture(nextViewOnClick, this);
+    image2_->setObjectName(s("Image2"));
+    image2_->setAccessibleName(s("Landscape picture"));
+    image2_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
+    image2_->setScaledContents(true);
+    image2_->setPixmap(right);
+    image2_->hide();
+
+    memo_ = new QTextEdit(this);
+    memo_->setObjectName(s("Memo"));
+    memo_->setAccessibleName(s("Day description"));
+    memo_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
+    memo_->setReadOnly(true);
+    memo_->setFrameShape(QFrame::NoFrame);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setCursorWidth(0); // read-only: never a caret
+    memo_->setFocusPolicy(Qt::ClickFocus);
+    QPalette white = memo_->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    memo_->setPalette(white);
+    QFont memoFont = regularFont_;
+    memoFont.setPointSize(memoTextSize);
+    memo_->document()->setDefaultFont(memoFont);
+
+    viewGroup_ = new QActionGroup(this);
+    viewGroup_->setExclusive(true);
+    struct ViewRow {
+        const char* name;
+        const char* text;
+        const char* hint;
+        DayInfoMode view;
+    };
+    const ViewRow views[] = {
+        {"PrimaryBtn", "Primary rhythms", "Primary rhythms info (Alt + 1)", primaryView},
+        {"SecondaryBtn", "Secondary rhythms", "Secondary rhythms info (Alt + 2)", secondaryView},
+        {"IchingBtn", "I-Ching rhythms", "I-Ching rhythms info (Alt + 3)", iChingView},
+    };
+    int x = 32;
+    for (const ViewRow& row : views) {
+        QAction* action =
+            addCommand(row.name, row.text, row.hint, artwork::pageTabIcon(row.view - 1));
+        action->setCheckable(true);
+        action->setData(row.view);
+        viewGroup_->addAction(action);
+        addButton(action, x);
+        x += 24;
+        const DayInfoMode view = row.view;
+        connect(action, &QAction::triggered, this, [this, view] { selectView(view); });
+    }
+    viewGroup_->actions().constFirst()->setChecked(true);
+
+    QAction* previous =
+        addCommand("PreviousBtn", "Previous day", "Previous day (Left)", artwork::stepIcon(false));
+    QAction* next = addCommand("NextBtn", "Next day", "Next day (Right)", artwork::stepIcon(true));
+    QAction* help =
+        addCommand("HelpBtn", "Help", "Help (F1)", artwork::toolbarIcon(artwork::TbHelp));
+    QAction* exit = addCommand("ExitBtn", "Close Day Info", "Close Day Info (ESC)",
+                               artwork::toolbarIcon(artwork::TbClose));
+    addButton(previous, 463);
+    addButton(next, 487);
+    addButton(help, 542);
+    exitBtn_ = addButton(exit, 567);
+    connect(previous, &QAction::triggered, this, &TDayInfo::PreviousBtnClick);
+    connect(next, &QAction::triggered, this, &TDayInfo::NextBtnClick);
+    connect(help, &QAction::triggered, this, [this] { state_.OpenHelpTopic(5); });
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+engine::Date TDayInfo::shownDate() const {
+    return platform::toSerial(state_.calculationDate()) - 16 + dayOffset_;
+}
+
+void TDayInfo::showDayOffset(int dayOffset) {
+    dayOffset_ = dayOffset;
+    show();
+    raise();
+    activateWindow();
+    showDay();
+}
+
+void TDayInfo::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow())
+        FormActivate();
+    else
+        describeOnActivation_ = true;
+}
+
+void TDayInfo::FormActivate() {
+    switch (state_.shownPage()) {
+    case shared::ChartPage::Primary: selectView(primaryView); break;
+    case shared::ChartPage::Secondary: selectView(secondaryView); break;
+    case shared::ChartPage::IChing: selectView(iChingView); break;
+    }
+    // Coming back to the window chooses a new description, unless one was just chosen.
+    if (describeOnActivation_ && view_ == primaryView)
+        describe();
+    describeOnActivation_ = false;
+}
+
+void TDayInfo::selectView(DayInfoMode view) {
+    for (QAction* action : viewGroup_->actions())
+        if (action->data().toInt() == view)
+            action->setChecked(true);
+    if (view == view_)
+        return;
+    view_ = view;
+    showDay();
+}
+
+void TDayInfo::nextViewClick() { selectView(nextView(view_)); }
+
+void TDayInfo::PreviousBtnClick() {
+    --dayOffset_;
+    showDay();
+}
+
+void TDayInfo::NextBtnClick() {
+    ++dayOffset_;
+    showDay();
+}
+
+void TDayInfo::showDay() {
+    setWindowTitle(s(" Pulsenta: Day Info"));
+    memo_->setVisible(view_ == primaryView);
+    image2_->setVisible(view_ == secondaryView || view_ == iChingView);
+
+    const Shown now{view_, shownDate(), state_.birthDate(), state_.selectedPersonName()};
+    dayRecord_ = engine::computeDayRecord(now.birth, now.date, view_ == iChingView);
+    if (!(now == shown_) && view_ == primaryView)
+        describe();
+    shown_ = now;
+    image4_->update();
+}
+
+void TDayInfo::describe() {
+    const auto entries =
+        engine::describeDay(dayRecord_, lastStateKey_, lastVariant_, state_.context().random);
+    writeDescription(*memo_->document(), entries, memoTextSize);
+    memo_->moveCursor(QTextCursor::Start);
+    memo_->verticalScrollBar()->setValue(0);
+    exitBtn_->setFocus();
+    describeOnActivation_ = false;
+}
+
+void TDayInfo::paintTable(QPainter& painter) const {
+    DayTableInput input;
+    input.view = view_;
+    input.shownDate = shownDate();
+    input.birthDate = state_.birthDate();
+    input.personName = state_.selectedPersonName();
+    input.attributes = &state_.chartAttributes();
+    input.smallWeather = &state_.smallWeather();
+    input.regularFont = regularFont_;
+    input.boldFont = boldFont_;
+    input.background = tableBackground_;
+    paintDayTable(painter, image4_->size(), input);
+}
+
+void TDayInfo::closeEvent(QCloseEvent* event) {
+    state_.storeWindowPosition(*this, false);
+    QWidget::closeEvent(event);
+}
+
+void TDayInfo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The wheel rule looks at every wheel turn over the window, whichever control is under it.
+    if (!wheelWatched_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        wheelWatched_ = true;
+    }
+}
+
+bool TDayInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && watched == windowHandle()) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TDayInfo::FormMouseWheel(const QPoint& global, int angleDelta) {
+    if (!isActiveWindow() || angleDelta == 0)
+        return false;
+    // Over the window's height, both ends included, and over the table's width from the left edge.
+    const QRect frame = frameGeometry();
+    if (global.y() < frame.top() || global.y() > frame.top() + frame.height())
+        return false;
+    if (global.x() < frame.left() || global.x() >= frame.left() + image4_->width())
+        return false;
+    // A wheel notch is 120; touchpads send smaller steps, which add up to a day.
+    wheelDelta_ += angleDelta;
+    while (wheelDelta_ >= 120) {
+        wheelDelta_ -= 120;
+        NextBtnClick();
+    }
+    while (wheelDelta_ <= -120) {
+        wheelDelta_ += 120;
+        PreviousBtnClick();
+    }
+    return true;
+}
+
+} // namespace cyclora::dayinfo

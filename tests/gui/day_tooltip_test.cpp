@@ -1,0 +1,54 @@
+// The tooltip over a chart column.
+#include "main_window_fixture.h"
+
+#include "app/charts/chart_surface.h"
+#include "app/charts/day_tooltip.h"
+#include "engine/date.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QHelpEvent>
+#include <QTabWidget>
+#include <QToolTip>
+
+using namespace cyclora;
+
+namespace {
+QString s(const char* text) { return QString::fromUtf8(text); }
+} // namespace
+
+TEST(DayToolTip, NamesTheDayAndThePagesRhythms) {
+    const engine::Date birth = *engine::makeDate(1970, 3, 7);
+    EXPECT_EQ(app::dayToolTip(app::ChartPage::Primary, birth, birth),
+              s("Sa 07 Mar 1970\nPhysical 57% *\nEmotional 56% *\nIntellectual 55% *\n"
+                "Intuitive 54% *"));
+    EXPECT_EQ(app::dayToolTip(app::ChartPage::IChing, birth, birth),
+              s("Sa 07 Mar 1970\nAesthetic 54%\nAwareness 53%\nSpiritual 53%"));
+    // Day 671: Wisdom of Emotional 44 and Intellectual 91 is 68; Wednesday is "Wd".
+    EXPECT_TRUE(app::dayToolTip(app::ChartPage::Secondary, birth + 671, birth)
+                    .startsWith(s("Fr 07 Jan 1972\nWisdom 68%\n")));
+    EXPECT_TRUE(app::dayToolTip(app::ChartPage::Primary, birth + 4, birth).startsWith(s("Wd ")));
+}
+
+class ChartToolTipTest : public MainWindowTest {};
+
+TEST_F(ChartToolTipTest, HoveringAColumnShowsThatDay) {
+    writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
+                   s("Ada Lovelace|10.12.1815|F")});
+    setSetting(s("Main_ShowDetails"), 0);
+    setSetting(s("Main_ShowPrompt"), 0);
+    setSetting(s("Person_Index"), 0);
+    setSetting(s("Person_Group"), 0);
+    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    start();
+    child<QDateEdit>("CDate")->setDate(QDate(1970, 3, 7));
+    QWidget* chart = form().chartSurface(app::ChartPage::Primary);
+    const app::ChartGeometry& g = form().chartGeometry();
+    const QPoint at(g.columnLeft(16) + 4, chart->height() / 2);
+    QHelpEvent event(QEvent::ToolTip, at, chart->mapToGlobal(at));
+    QApplication::sendEvent(chart, &event);
+    const engine::Date birth = *engine::makeDate(1970, 3, 7);
+    ASSERT_EQ(form().birthDate(), birth);
+    EXPECT_EQ(QToolTip::text(), app::dayToolTip(app::ChartPage::Primary, birth, birth));
+    QToolTip::hideText();
+}
