@@ -33,14 +33,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
-  # Back to the primary page, then the day info window of the calculation date (Alt+D).
-  xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5
-  xdotool key --window "$wid" alt+d
-  info=$(timeout 30 xdotool search --sync --onlyvisible --name "Pulsenta: Day Info")
-  sleep 1
-  import -window "$info" docs/day-info.png
-  # The names database editor (Alt+E in the main window).
-  xdotool windowfocus --sync "$wid"; sleep 0.5
+  # The names database editor (Alt+E), closed again by its Cancel button.
   xdotool key alt+e
   ed=$(timeout 15 xdotool search --sync --onlyvisible --name "^ Names Database - ")
   sleep 0.7
@@ -48,6 +41,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   xdotool mousemove --window "$ed" 70 200 click 1; sleep 0.3  # a person
   xdotool mousemove --window "$ed" 270 300; sleep 0.3
   import -window "$ed" docs/names-editor.png
+  xdotool mousemove --window "$ed" 232 324 click 1; sleep 0.5
+  xdotool windowfocus --sync "$wid"; sleep 0.5
+  # Back to the primary page, then the day info window of the calculation date (Alt+D).
+  xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5
+  xdotool key --window "$wid" alt+d
+  info=$(timeout 30 xdotool search --sync --onlyvisible --name "Pulsenta: Day Info")
+  sleep 1
+  import -window "$info" docs/day-info.png
   kill $pid
 '
 ls -l docs/main-window-*.png docs/day-info.png docs/names-editor.png
