@@ -1,5 +1,6 @@
-// The forecast search over its whole span (a query that matches no day examines all 36,500
-// days): records computed afresh every day against records looked up per cycle.
+// The forecast search over its whole span (a query that matches no day, or very few, examines
+// all 36,500 days): records computed afresh every day against the scan over per-rhythm tables.
+// The whole-span pairs run five times each; compare their medians.
 #include "engine/date.h"
 #include "forecast/day_count.h"
 #include "forecast/day_record_cycles.h"
@@ -24,6 +25,18 @@ ForecastQuery wholeSpan() {
     return q;
 }
 
+// Physical, Emotional and Intellectual critical on one day: a handful of days in a century, so
+// the whole span is examined.
+ForecastQuery criticalAnd() {
+    ForecastQuery q;
+    q.kind = ForecastKind::Critical;
+    q.critical.showAll = false;
+    q.critical.used = {true, true, true, false};
+    q.critical.mode = SearchMode::And;
+    q.wanted = maxFoundDays;
+    return q;
+}
+
 ForecastQuery rareDays() {
     ForecastQuery q;
     q.kind = ForecastKind::Stresses;
@@ -37,14 +50,28 @@ void BM_WholeSpan_Plain(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(searchDaysPlain(q, birth, today, today));
 }
-BENCHMARK(BM_WholeSpan_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSpan_Plain)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_WholeSpan_Fast(benchmark::State& state) {
     const ForecastQuery q = wholeSpan();
     for (auto _ : state)
         benchmark::DoNotOptimize(searchDays(q, birth, today, today));
 }
-BENCHMARK(BM_WholeSpan_Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeSpan_Fast)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CriticalAnd_Plain(benchmark::State& state) {
+    const ForecastQuery q = criticalAnd();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchDaysPlain(q, birth, today, today));
+}
+BENCHMARK(BM_CriticalAnd_Plain)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_CriticalAnd_Fast(benchmark::State& state) {
+    const ForecastQuery q = criticalAnd();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchDays(q, birth, today, today));
+}
+BENCHMARK(BM_CriticalAnd_Fast)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_HundredStressDays_Plain(benchmark::State& state) {
     const ForecastQuery q = rareDays();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates docs/main-window-*.png (the main window on each chart page), docs/day-info.png and
-# docs/names-editor.png (the names database editor), under Xvfb, with the shipped database and a
-# fixed person. Needs a build (scripts/build.sh) and imagemagick.
+# Regenerates docs/main-window-*.png (the main window on each chart page), docs/names-editor.png
+# and docs/day-info.png under Xvfb, with the shipped database and a fixed person, and
+# docs/forecast-window.png from the widget tests. Needs a build (scripts/build.sh) and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
@@ -52,3 +52,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   kill $pid
 '
 ls -l docs/main-window-*.png docs/day-info.png docs/names-editor.png
+# The forecast window, as its widget test draws each tab.
+QT_QPA_PLATFORM=offscreen CYCLORA_SCREENSHOTS="$work" build/tests/gui/gui_tests \
+  --gtest_filter='ForecastWindowTest.Screenshots' >/dev/null
+cp "$work/forecast-sunny.png" docs/forecast-window.png
+ls -l docs/forecast-window.png

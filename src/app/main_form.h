@@ -42,6 +42,9 @@ class QWidget;
 namespace cyclora::dayinfo {
 class TDayInfo;
 }
+namespace cyclora::forecast::ui {
+class TFindDays;
+}
 namespace cyclora::namesdb::ui {
 class TEditDBForm;
 class TSelForm;
@@ -144,6 +147,7 @@ private:
     // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
+    void ToolButton6Click(); // open_forecast.cpp
     void ToolButton8Click();
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
@@ -180,6 +184,7 @@ private:
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     std::unique_ptr<dayinfo::TDayInfo> dayInfo_;
+    forecast::ui::TFindDays* findDays_ = nullptr; // made on first use, a child of this window
 
     std::unique_ptr<namesdb::ui::TEditDBForm> editDBForm_;
     std::unique_ptr<namesdb::ui::TSelForm> selForm_;

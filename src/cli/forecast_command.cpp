@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "engine/date_text.h"
 #include "forecast/forecast_calendar.h"
+#include "forecast/forecast_go.h"
 #include "forecast/forecast_options.h"
 #include "forecast/forecast_report.h"
 #include "forecast/forecast_search.h"
@@ -41,7 +42,11 @@ public:
 class XdgOpenShell final : public platform::Shell {
 public:
     bool open(const QString& pathOrUrl) override {
-        return QProcess::startDetached(QStringLiteral("xdg-open"), {pathOrUrl});
+        if (QProcess::startDetached(QStringLiteral("xdg-open"), {pathOrUrl}))
+            return true;
+        std::cerr << "cyclora-cli: could not open " << pathOrUrl.toStdString()
+                  << " in the browser\n";
+        return false;
     }
 };
 
@@ -237,28 +242,26 @@ int runForecast(const std::vector<std::string>& argv) {
     ForecastOptions options = optionsFromArgs(args, kind);
     if (args.flag("--open") && !args.value("--out"))
         throw UsageError("--open needs --out FILE");
+    if (const auto out = args.value("--out"); out && out->empty())
+        throw UsageError("--out needs a file name");
     const ChosenPerson person = personFromArgs(args);
     const auto todayText = args.value("--today");
     const Date todayDate = todayText ? parseDateArgument(*todayText) : today();
     const auto fromText = args.value("--from");
     const Date start = fromText ? parseDateArgument(*fromText) : todayDate;
 
-    const int wanted = options.correctDayCount();
-    const ForecastQuery query = options.query(kind, wanted);
-    const ReportInput report{q(person.name), person.birth, query,
-                             searchDays(query, person.birth, start, todayDate)};
-    if (report.outcome.found.empty()) {
-        std::cerr << "Nothing was found. Please try another options for a query.\n";
+    StderrMessages messages;
+    XdgOpenShell shell;
+    const ForecastContext context{{q(person.name), person.birth}, start, todayDate,
+                                  q(args.value("--out").value_or(std::string())),
+                                  args.flag("--open")};
+    const std::optional<ForecastRun> run =
+        forecast::runForecast(options, kind, context, messages, shell);
+    if (!run)
         return 1;
-    }
-
-    if (const auto out = args.value("--out")) {
-        StderrMessages messages;
-        if (!saveReport(q(*out), report, messages))
-            return 2;
-        if (args.flag("--open") && !XdgOpenShell().open(q(*out)))
-            std::cerr << "cyclora-cli: could not open " << *out << " in the browser\n";
-    }
+    if (!context.reportPath.isEmpty() && !run->reportWritten)
+        return 2;
+    const ReportInput& report = run->report;
     if (const auto ics = args.value("--ics")) {
         const QDateTime stamp =
             todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)

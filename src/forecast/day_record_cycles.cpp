@@ -18,6 +18,11 @@ DayRecordCycles::DayRecordCycles() {
     }
 }
 
+const DayRecordCycles& DayRecordCycles::shared() {
+    static const DayRecordCycles cycles;
+    return cycles;
+}
+
 DayRecord DayRecordCycles::record(engine::Date birth, engine::Date examined) const {
     return record(engine::daysLived(birth, examined));
 }

@@ -17,6 +17,19 @@ public:
     using Remainders = std::array<int, engine::primaryCount>; // day count rem period, signed
 
     DayRecordCycles();
+    // The tables are the same for every search: built once, on first use.
+    static const DayRecordCycles& shared();
+
+    // One primary rhythm on a day, by the signed remainder of the day count (1-P .. P-1).
+    struct Residue {
+        double mean; // unrounded, for the overall percent
+        int percent;
+        bool critical;
+    };
+    const Residue& residue(engine::Rhythm rhythm, int remainder) const {
+        return residues_[rhythm][static_cast<std::size_t>(
+            remainder + engine::rhythmTable[rhythm].period - 1)];
+    }
 
     engine::DayRecord record(engine::Date birth, engine::Date examined) const;
     engine::DayRecord record(std::int32_t daysLived) const;
@@ -40,15 +53,6 @@ public:
     };
 
 private:
-    struct Residue {
-        double mean; // unrounded, for the overall percent
-        int percent;
-        bool critical;
-    };
-    const Residue& residue(engine::Rhythm rhythm, int remainder) const {
-        return residues_[rhythm][static_cast<std::size_t>(
-            remainder + engine::rhythmTable[rhythm].period - 1)];
-    }
     engine::DayRecord fromRemainders(const Remainders& remainders, bool withOverall) const;
     int overallOf(const Remainders& remainders) const;
 

@@ -121,7 +121,10 @@ QByteArray forecastCalendar(const CalendarInput& input) {
             l1("@cyclora.wexlo.com"));
         add(l1("DTSTAMP:") + stamp);
         add(l1("DTSTART;VALUE=DATE:") + day);
-        add(l1("DTEND;VALUE=DATE:") + calendarDate(hit.date + 1));
+        // A date event without an end lasts its one day: the day after 31.12.9999 has no
+        // four-digit year to be written with.
+        if (platform::fromSerial(hit.date + 1).year() <= engine::maxYear)
+            add(l1("DTEND;VALUE=DATE:") + calendarDate(hit.date + 1));
         add(l1("SUMMARY:") + escapeCalendarText(summary));
         add(l1("DESCRIPTION:") + escapeCalendarText(description(hit.record)));
         add(l1("TRANSP:TRANSPARENT"));

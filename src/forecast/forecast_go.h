@@ -1,8 +1,10 @@
 #pragma once
-// What the forecast window's Go button does once it has the options: correct the count box,
-// search from the calculation date, then write and open the report, or say that nothing was found.
+// One forecast run, the same for the window's Go button and the command line: correct the count
+// box, search from the start date, then write the report and have the shell open it, or say that
+// nothing was found.
 #include "engine/date.h"
 #include "forecast/forecast_options.h"
+#include "forecast/forecast_report.h"
 #include "forecast/forecast_search.h"
 
 #include <QString>
@@ -28,14 +30,19 @@ struct ForecastContext {
     ForecastPerson person;
     engine::Date start = 0; // the calculation date
     engine::Date today = 0;
-    QString programFolder;  // where forecast.htm goes
+    QString reportPath;     // where the HTML report goes; empty: no report is written
+    bool openReport = true; // the shell opens the report once written
 };
 
-// The outcome when days were found (the report then written, or the failure shown), empty when
-// nothing was found. options' count text is corrected in place.
-std::optional<ForecastOutcome> runForecast(ForecastOptions& options, ForecastKind shownTab,
-                                           const ForecastContext& context,
-                                           platform::MessageService& messages,
-                                           platform::Shell& shell);
+struct ForecastRun {
+    ReportInput report;         // the person, the query and the days found
+    bool reportWritten = false; // false also when no report was asked for
+};
+
+// Empty when nothing was found (and nothingFoundMessage was shown). options' count text is
+// corrected in place; a report that cannot be written is reported through messages.
+std::optional<ForecastRun> runForecast(ForecastOptions& options, ForecastKind shownTab,
+                                       const ForecastContext& context,
+                                       platform::MessageService& messages, platform::Shell& shell);
 
 } // namespace cyclora::forecast

@@ -26,13 +26,18 @@ struct ForecastOutcome {
     friend bool operator==(const ForecastOutcome&, const ForecastOutcome&) = default;
 };
 
+// The last day examined: no date after it can be written.
+engine::Date lastSearchDay();
+
 // The days from start to Extra + searchSpanDays days later (Extra: the days by which today lies
-// after start, if it does), stopping once query.wanted days have been found.
+// after start, if it does) or to lastSearchDay, whichever comes first, stopping once query.wanted
+// days have been found. The end is the day after the last examined one, but never after
+// lastSearchDay.
 ForecastOutcome searchDays(const ForecastQuery& query, engine::Date birth, engine::Date start,
                            engine::Date today);
 
-// The same search with a fresh computeDayRecord for every day: the reference the fast one is
-// measured and checked against.
+// The same search with a fresh computeDayRecord for every day, one at a time: the reference the
+// fast one is measured and checked against.
 ForecastOutcome searchDaysPlain(const ForecastQuery& query, engine::Date birth, engine::Date start,
                                 engine::Date today);
 

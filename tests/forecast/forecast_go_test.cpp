@@ -19,7 +19,7 @@ class ForecastGo : public ::testing::Test {
 protected:
     ForecastContext context() const {
         const auto birth = *makeDate(1970, 3, 7);
-        return {{QStringLiteral("Ann"), birth}, birth, birth, dir.path()};
+        return {{QStringLiteral("Ann"), birth}, birth, birth, reportFilePath(dir.path()), true};
     }
     QTemporaryDir dir;
     ScriptedMessages messages;
@@ -31,14 +31,28 @@ TEST_F(ForecastGo, CorrectsTheCountThenWritesAndOpensTheReport) {
     options.setDayCountText(QStringLiteral("0"));
     const auto outcome = runForecast(options, ForecastKind::Critical, context(), messages, shell);
     ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->reportWritten);
     EXPECT_EQ(options.dayCountText(), QStringLiteral("1"));
-    EXPECT_EQ(outcome->found.size(), 1u);
+    EXPECT_EQ(outcome->report.outcome.found.size(), 1u);
     const QString path = reportFilePath(dir.path());
     EXPECT_EQ(shell.opened, QStringList{path});
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Show all critical days</p>"));
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(ForecastGo, WithoutAReportPathNothingIsWrittenOrOpened) {
+    ForecastOptions options;
+    ForecastContext noReport = context();
+    noReport.reportPath.clear();
+    const auto run = runForecast(options, ForecastKind::Critical, noReport, messages, shell);
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->reportWritten);
+    EXPECT_EQ(run->report.outcome.found.size(), 20u);
+    EXPECT_EQ(run->report.personName, QStringLiteral("Ann"));
+    EXPECT_FALSE(QFile::exists(reportFilePath(dir.path())));
+    EXPECT_TRUE(shell.opened.isEmpty());
 }
 
 TEST_F(ForecastGo, NothingFoundIsSaidAndNoReportWritten) {

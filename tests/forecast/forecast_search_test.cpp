@@ -29,6 +29,14 @@ ForecastQuery matchingNothing() {
     return q;
 }
 
+// AND over no rhythm: every day matches.
+ForecastQuery everyDay(int wanted) {
+    ForecastQuery q = matchingNothing();
+    q.sunny.mode = SearchMode::And;
+    q.wanted = wanted;
+    return q;
+}
+
 } // namespace
 
 // The looked-up records must be the computed ones, bit for bit, on every day of whole spans,
@@ -77,10 +85,33 @@ TEST(ForecastSearch, FastSearchEqualsThePlainOne) {
         queries.push_back(stress);
     }
     queries.push_back(matchingNothing());
+    // The critical tab with its boxes: AND over three rhythms, OR over two, none selected.
+    for (const SearchMode mode : {SearchMode::And, SearchMode::Or, SearchMode::Neither}) {
+        ForecastQuery critical = criticalShowAll(100);
+        critical.critical.showAll = false;
+        critical.critical.used = mode == SearchMode::Or ? std::array{false, true, false, true}
+                                                        : std::array{true, true, true, false};
+        critical.critical.mode = mode;
+        queries.push_back(critical);
+    }
+    ForecastQuery sunnyOr;
+    sunnyOr.sunny.showAll = false;
+    sunnyOr.sunny.used = {false, true, true, false};
+    sunnyOr.sunny.items = {0, 0, 2, 1};
+    sunnyOr.wanted = 100;
+    queries.push_back(sunnyOr);
+    ForecastQuery rainyOverall;
+    rainyOverall.kind = ForecastKind::Rainy;
+    rainyOverall.rainy.overallItem = 1;
+    rainyOverall.wanted = 100;
+    queries.push_back(rainyOverall);
+    queries.push_back(everyDay(100));
 
     const Date birth = date(1984, 11, 2);
     const Date today = date(2026, 5, 1);
-    for (const Date start : {date(1950, 1, 1), today, date(2030, 7, 4)}) {
+    // Starts before birth cross from the negative day counts to the positive ones mid-search.
+    for (const Date start :
+         {date(1950, 1, 1), date(1984, 10, 30), today, date(2030, 7, 4), date(9950, 2, 1)}) {
         for (const ForecastQuery& q : queries)
             EXPECT_EQ(searchDays(q, birth, start, today), searchDaysPlain(q, birth, start, today));
     }
@@ -134,4 +165,42 @@ TEST(ForecastSearch, TheLastDayOfTheSpanIsExamined) {
     EXPECT_EQ(outcome.found.back().date, lastDay);
     EXPECT_EQ(outcome.found.back().record.criticalCount, 4);
     EXPECT_EQ(outcome.end, lastDay + 1);
+}
+
+// No date after 31.12.9999 can be written: the search examines up to that day and no further,
+// and the end it reports is never later.
+TEST(ForecastSearch, StopsAtTheCalendarsEnd) {
+    const Date birth = date(1980, 1, 1);
+    const Date lastDay = date(9999, 12, 31);
+    EXPECT_EQ(lastSearchDay(), lastDay);
+    const Date today = date(2020, 1, 1);
+    const struct {
+        Date start;
+        ForecastQuery query;
+        std::size_t found;
+        Date end;
+    } cases[] = {
+        // Runs out at the calendar's end: the end is that day, not the one after.
+        {date(9999, 12, 27), matchingNothing(), 0, lastDay},
+        {lastDay, matchingNothing(), 0, lastDay},
+        {date(9950, 1, 1), matchingNothing(), 0, lastDay},
+        // Every day matches: the last one wanted is 31.12.9999 itself.
+        {date(9999, 12, 27), everyDay(5), 5, lastDay},
+        // Found before the end: the day after the last found day, as anywhere else.
+        {date(9999, 12, 27), everyDay(2), 2, date(9999, 12, 29)},
+    };
+    for (const auto& c : cases) {
+        const ForecastOutcome outcome = searchDays(c.query, birth, c.start, today);
+        EXPECT_EQ(outcome.found.size(), c.found) << c.start;
+        EXPECT_EQ(outcome.end, c.end) << c.start;
+        for (const ForecastHit& hit : outcome.found)
+            EXPECT_LE(hit.date, lastDay);
+        EXPECT_EQ(outcome, searchDaysPlain(c.query, birth, c.start, today)) << c.start;
+    }
+    // Critical days in the last days of the calendar are all found, and no day beyond.
+    const ForecastOutcome critical =
+        searchDays(criticalShowAll(100), birth, date(9999, 10, 1), today);
+    ASSERT_FALSE(critical.found.empty());
+    EXPECT_LE(critical.found.back().date, lastDay);
+    EXPECT_EQ(critical.end, lastDay);
 }

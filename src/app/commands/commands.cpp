@@ -36,7 +36,7 @@ void TMainForm::buildCommands() {
         {"GetDayinfo1", "Get &day info (Alt+D)", nullptr, nullptr, -1,
          &TMainForm::GetDayinfo1Click},
         {"ToolButton6", "&Forecast", "&Forecast", "Check a personal forecast (Alt+F)",
-         artwork::TbForecast, nullptr},
+         artwork::TbForecast, &TMainForm::ToolButton6Click},
         {"ToolButton8", "&Options", "&Options", "Options (Alt+O)", artwork::TbOptions,
          &TMainForm::ToolButton8Click},
         {"ToolButton9", "&Help", "&Help", "Help (F1 or Alt+H)", artwork::TbHelp, nullptr},

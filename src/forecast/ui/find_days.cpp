@@ -1,0 +1,233 @@
+#include "forecast/ui/find_days.h"
+
+#include "forecast/calendar_export.h"
+#include "forecast/options_storage.h"
+#include "platform/clock.h"
+#include "platform/dialog_service.h"
+#include "platform/qt_dates.h"
+#include "shared_state/shared_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace cyclora::forecast::ui {
+
+namespace {
+
+constexpr ForecastKind boxedKinds[] = {ForecastKind::Sunny, ForecastKind::Rainy,
+                                       ForecastKind::Critical};
+constexpr StressMode stressModes[] = {StressMode::All, StressMode::Women, StressMode::Men};
+
+void setChecked(QAbstractButton* button, bool checked) {
+    const QSignalBlocker blocker(button);
+    button->setChecked(checked);
+}
+
+void setItem(QComboBox* list, int item) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(item);
+}
+
+} // namespace
+
+TFindDays::TFindDays(shared::SharedState& state, QWidget* parent)
+    : QDialog(parent), state_(state), beep_(&QApplication::beep) {
+    setObjectName(QStringLiteral("FindDays"));
+    setWindowTitle(QStringLiteral(" Personal Forecast"));
+    // A fixed single border with the system menu only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(302, 349);
+    setModal(true);
+    buildLayout();
+    for (const ForecastKind kind : boxedKinds)
+        connectTab(kind);
+    for (std::size_t i = 0; i < stressButtons_.size(); ++i) {
+        connect(stressButtons_[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                options_.setStress(stressModes[i]);
+            showOptions();
+        });
+    }
+    connect(daysAmnt_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { options_.setDayCountText(text); });
+    daysAmnt_->installEventFilter(this);
+    connect(loadDefBtn_, &QPushButton::clicked, loadDefAction_, &QAction::trigger);
+    connect(goBtn_, &QPushButton::clicked, goAction_, &QAction::trigger);
+    connect(loadDefAction_, &QAction::triggered, this, &TFindDays::LoadDefBtnClick);
+    connect(goAction_, &QAction::triggered, this, &TFindDays::GoBtnClick);
+    connect(canxBtn_, &QPushButton::clicked, this, &QWidget::close);
+    connect(calendarBtn_, &QPushButton::clicked, this, &TFindDays::CalendarBtnClick);
+    FormCreate();
+}
+
+void TFindDays::connectTab(ForecastKind kind) {
+    TabControls& controls = tab(kind);
+    // Each change goes to the model; showOptions then puts what the rules made of it back.
+    connect(controls.showAll, &QCheckBox::toggled, this, [this, kind](bool ticked) {
+        options_.setShowAll(kind, ticked);
+        showOptions();
+    });
+    for (int slot = 0; slot < rhythmSlots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        connect(controls.boxes[i], &QCheckBox::toggled, this, [this, kind, slot](bool ticked) {
+            options_.setRhythmUsed(kind, slot, ticked);
+            showOptions();
+        });
+        if (controls.lists[i]) {
+            connect(controls.lists[i], &QComboBox::currentIndexChanged, this,
+                    [this, kind, slot](int item) {
+                        options_.setRhythmItem(kind, slot, item);
+                        showOptions();
+                    });
+        }
+    }
+    if (controls.overallList) {
+        connect(controls.overallList, &QComboBox::currentIndexChanged, this,
+                [this, kind](int item) {
+                    options_.setOverallItem(kind, item);
+                    showOptions();
+                });
+    }
+    // A pair of radio buttons: selecting one clears the other; a selected one stays selected.
+    for (QRadioButton* button : {controls.orButton, controls.andButton}) {
+        button->setAutoExclusive(false);
+        const SearchMode mode = button == controls.orButton ? SearchMode::Or : SearchMode::And;
+        connect(button, &QRadioButton::toggled, this, [this, kind, mode](bool checked) {
+            if (checked)
+                options_.setMode(kind, mode);
+            showOptions();
+        });
+    }
+}
+
+void TFindDays::showOptions() {
+    for (const ForecastKind kind : boxedKinds) {
+        TabControls& controls = tab(kind);
+        setChecked(controls.showAll, options_.showAll(kind));
+        const ThresholdTab* thresholds = kind == ForecastKind::Sunny   ? &options_.sunny()
+                                         : kind == ForecastKind::Rainy ? &options_.rainy()
+                                                                       : nullptr;
+        if (controls.overallList) {
+            setItem(controls.overallList, thresholds->overallItem);
+            controls.overallList->setVisible(options_.overallListVisible(kind));
+        }
+        for (int slot = 0; slot < rhythmSlots; ++slot) {
+            const auto i = static_cast<std::size_t>(slot);
+            setChecked(controls.boxes[i], options_.rhythmUsed(kind, slot));
+            if (controls.lists[i]) {
+                setItem(controls.lists[i], thresholds->items[i]);
+                controls.lists[i]->setVisible(options_.rhythmListVisible(kind, slot));
+            }
+        }
+        setChecked(controls.orButton, options_.mode(kind) == SearchMode::Or);
+        setChecked(controls.andButton, options_.mode(kind) == SearchMode::And);
+    }
+    for (std::size_t i = 0; i < stressButtons_.size(); ++i)
+        setChecked(stressButtons_[i], options_.stress() == stressModes[i]);
+    if (daysAmnt_->text() != options_.dayCountText()) {
+        const QSignalBlocker blocker(daysAmnt_);
+        daysAmnt_->setText(options_.dayCountText());
+    }
+}
+
+ForecastKind TFindDays::shownKind() const {
+    return static_cast<ForecastKind>(std::clamp(showDays_->currentIndex(), 0, 3));
+}
+
+void TFindDays::FormCreate() {
+    state_.restoreWindowPosition(*this, false);
+    options_ = loadForecastOptions(state_.context().settings);
+    showOptions();
+    showDays_->setCurrentIndex(0);
+}
+
+void TFindDays::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFindDays::FormActivate() { goBtn_->setFocus(); }
+
+void TFindDays::done(int result) {
+    // Esc, the Close button and the title bar all end here; a second call finds the window hidden.
+    if (isVisible())
+        FormClose();
+    QDialog::done(result);
+}
+
+void TFindDays::FormClose() {
+    saveForecastOptions(options_, state_.context().settings);
+    state_.storeWindowPosition(*this, false);
+}
+
+void TFindDays::LoadDefBtnClick() {
+    options_.loadDefaults();
+    showOptions();
+}
+
+ForecastContext TFindDays::searchContext(const QString& reportPath) const {
+    return {{state_.selectedPersonName(), state_.birthDate()},
+            platform::toSerial(state_.calculationDate()),
+            platform::toSerial(state_.context().clock.today()),
+            reportPath,
+            true};
+}
+
+void TFindDays::GoBtnClick() {
+    shared::AppContext& context = state_.context();
+    runForecast(options_, shownKind(), searchContext(reportFilePath(context.programFolder)),
+                context.messages, context.shell);
+    showOptions(); // the corrected count
+}
+
+void TFindDays::CalendarBtnClick() {
+    shared::AppContext& context = state_.context();
+    const std::optional<ForecastRun> run = runForecast(
+        options_, shownKind(), searchContext(QString()), context.messages, context.shell);
+    showOptions();
+    if (!run)
+        return;
+    const std::optional<QString> path = context.dialogs.saveFileName(
+        {QStringLiteral("Add to calendar"), QDir::homePath(), QStringLiteral("forecast.ics"),
+         QStringLiteral("iCalendar files (*.ics);;All files (*)"), QStringLiteral("ics")});
+    if (path)
+        saveCalendar(*path, run->report, context.clock.now(), context.messages);
+}
+
+bool TFindDays::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == daysAmnt_ && event->type() == QEvent::KeyPress)
+        return DigCheck(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFindDays::DigCheck(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+    }
+    // Keys that type nothing (arrows, Delete, Tab) and shortcuts such as paste are not filtered.
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Backspace || text.isEmpty() || !text.front().isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (text.size() == 1 && text.front() >= u'0' && text.front() <= u'9')
+        return false;
+    beep_();
+    return true;
+}
+
+} // namespace cyclora::forecast::ui

@@ -1,0 +1,98 @@
+#pragma once
+// TFindDays, the forecast window: what the search looks for, and the Go button that runs it.
+//
+// The window shows a ForecastOptions model and sends every change of a control to it; after each
+// change every control is set from the model again (with its signals blocked), so the rules
+// between the boxes live in the model only and a box ticked from code runs them exactly when its
+// state really changes. The options are loaded once, when the window is made, and saved at every
+// close together with the window's top and left edges.
+#include "forecast/forecast_go.h"
+#include "forecast/forecast_options.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace cyclora::shared {
+class SharedState;
+}
+
+namespace cyclora::forecast::ui {
+
+class TFindDays final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFindDays(shared::SharedState& state, QWidget* parent = nullptr);
+
+    const ForecastOptions& options() const { return options_; }
+    // The tab shown in ShowDays.
+    ForecastKind shownKind() const;
+    // What sounds when DaysAmnt refuses a key; QApplication::beep unless a test listens.
+    void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+    void done(int result) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The controls of the sunny, rainy or critical tab; the critical tab has no lists.
+    struct TabControls {
+        QCheckBox* showAll = nullptr;
+        QComboBox* overallList = nullptr;
+        QGroupBox* box = nullptr;
+        std::array<QCheckBox*, rhythmSlots> boxes{};
+        std::array<QComboBox*, rhythmSlots> lists{};
+        QRadioButton* orButton = nullptr;
+        QRadioButton* andButton = nullptr;
+    };
+
+    void buildLayout();
+    QWidget* buildThresholdPage(ForecastKind kind);
+    QWidget* buildCriticalPage();
+    QWidget* buildStressPage();
+    void buildBottom();
+    void connectTab(ForecastKind kind);
+    QComboBox* thresholdList(ForecastKind kind, const QString& name, const QString& accessibleName,
+                             QWidget* parent);
+    TabControls& tab(ForecastKind kind) { return tabs_[static_cast<std::size_t>(kind)]; }
+
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void GoBtnClick();
+    void LoadDefBtnClick();
+    void CalendarBtnClick();
+    bool DigCheck(QKeyEvent* event);
+    // Every control set from the model.
+    void showOptions();
+    ForecastContext searchContext(const QString& reportPath) const;
+
+    shared::SharedState& state_;
+    ForecastOptions options_;
+    std::function<void()> beep_;
+
+    QTabWidget* showDays_ = nullptr;
+    std::array<TabControls, 3> tabs_{};
+    std::array<QRadioButton*, 3> stressButtons_{}; // Str_all, Str_women, Str_men
+    QLineEdit* daysAmnt_ = nullptr;
+    QPushButton* loadDefBtn_ = nullptr;
+    QPushButton* canxBtn_ = nullptr;
+    QPushButton* calendarBtn_ = nullptr;
+    QPushButton* goBtn_ = nullptr;
+    QAction* loadDefAction_ = nullptr;
+    QAction* goAction_ = nullptr;
+};
+
+} // namespace cyclora::forecast::ui
