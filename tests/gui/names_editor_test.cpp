@@ -608,3 +608,22 @@ TEST_F(NamesEditorTest, AReplacedDatabaseIsKeptAndTheUserToldOnce) {
     EXPECT_EQ(fileLines(kept), (QStringList{s("#Only group"), s("Mine|01.01.1990|F")}));
     EXPECT_EQ(messages_.texts().size(), 1);
 }
+
+TEST_F(StartupPromptTest, EscClosesTheSelectorAndItsChoiceCounts) {
+    writeDatabase(fiveFriends);
+    answerStartupPrompt_ = false;
+    bool shown = false;
+    whenModal(s("SelForm"), [&](QWidget& selector) {
+        shown = true;
+        clickRow(selector, "GroupSel", 0);
+        selector.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&selector));
+        QTest::keyClick(selector.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(selector.isVisible());
+    });
+    app::TMainForm& w = start();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.selectedGroupIndex(), 0);
+    EXPECT_EQ(w.selectedPersonName(), s("Anna Berg"));
+    EXPECT_TRUE(w.showPromptChecked());
+}
