@@ -109,26 +109,28 @@ protected:
     // if the body left it open.
     void inEditor(const std::function<void(QWidget&)>& body, const char* command = "AddBtn") {
         bool ran = false;
-        whenModal(s("EditDBForm"), [&](QWidget& editor) {
+        const QPointer<QTimer> waiting = whenModal(s("EditDBForm"), [&](QWidget& editor) {
             ran = true;
             body(editor);
             if (editor.isVisible())
                 click(editor, "CancelBtn");
         });
         form().command(command)->trigger();
+        delete waiting.data(); // never left to act in a later test
         EXPECT_TRUE(ran);
     }
     // Answers the next dialog of that name with `act`, then runs `open` (which shows it).
     static void withDialog(const char* name, const std::function<void(QWidget&)>& act,
                            const std::function<void()>& open) {
         bool ran = false;
-        whenModal(s(name), [&](QWidget& dialog) {
+        const QPointer<QTimer> waiting = whenModal(s(name), [&](QWidget& dialog) {
             ran = true;
             act(dialog);
             if (dialog.isVisible())
                 click(dialog, "CanxButton");
         });
         open();
+        delete waiting.data();
         EXPECT_TRUE(ran) << name;
     }
 };
