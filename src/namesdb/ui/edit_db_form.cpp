@@ -99,7 +99,8 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
          &TEditDBForm::PersonCopyBtnClick},
     };
     for (const auto& row : personButtons) {
-        QPushButton* b = button(groupBox2_, row.name, row.caption, row.hint, {186, row.top, 72, 25});
+        QPushButton* b =
+            button(groupBox2_, row.name, row.caption, row.hint, {186, row.top, 72, 25});
         connect(b, &QPushButton::clicked, this, row.run);
     }
 
@@ -110,35 +111,17 @@ TEditDBForm::TEditDBForm(shared::SharedState& state, QWidget* parent)
         QRect place;
         void (TEditDBForm::*run)();
     } windowButtons[] = {
-        {"LoadDBBtn",
-         "Load DB",
-         "Load names database from file",
-         {8, 312, 84, 25},
+        {"LoadDBBtn", "Load DB", "Load names database from file", QRect(8, 312, 84, 25),
          &TEditDBForm::LoadDBBtnClick},
-        {"MergeBtn",
-         "Merge DB",
-         "Merge selected names database with current one",
-         {99, 312, 84, 25},
-         &TEditDBForm::MergeBtnClick},
-        {"CancelBtn",
-         "Cancel",
-         "Cancel all changes and close form",
-         {190, 312, 84, 25},
+        {"MergeBtn", "Merge DB", "Merge selected names database with current one",
+         QRect(99, 312, 84, 25), &TEditDBForm::MergeBtnClick},
+        {"CancelBtn", "Cancel", "Cancel all changes and close form", QRect(190, 312, 84, 25),
          &TEditDBForm::CancelBtnClick},
-        {"SaveDBBtn",
-         "Save DB",
-         "Save current names database to another file",
-         {8, 343, 84, 25},
-         &TEditDBForm::SaveDBBtnClick},
-        {"ImportBtn",
-         "Import Old",
-         "Import names database v2.20 or below",
-         {99, 343, 84, 25},
+        {"SaveDBBtn", "Save DB", "Save current names database to another file",
+         QRect(8, 343, 84, 25), &TEditDBForm::SaveDBBtnClick},
+        {"ImportBtn", "Import Old", "Import names database v2.20 or below", QRect(99, 343, 84, 25),
          &TEditDBForm::ImportBtnClick},
-        {"OKButton",
-         "OK",
-         "Save all changes and close form",
-         {190, 343, 84, 25},
+        {"OKButton", "OK", "Save all changes and close form", QRect(190, 343, 84, 25),
          &TEditDBForm::OKButtonClick},
     };
     for (const auto& row : windowButtons) {
