@@ -36,7 +36,8 @@ QString writableName(QString text) {
     return text;
 }
 
-// The text up to Ctrl-Z, without a BOM, with LF alone ending each line.
+// The text up to Ctrl-Z, without a BOM, with LF alone ending each line: CR is dropped, except in
+// a text without any LF, whose lines it ends (old Mac files would otherwise read as one line).
 QByteArray plainLines(QByteArrayView data) {
     if (const qsizetype end = data.indexOf(ctrlZ); end >= 0)
         data = data.first(end);
