@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libchm-dev fp-utils
+  libchm-dev libchm-bin fp-utils
   xvfb xauth xdotool
   fonts-dejavu-core
   clang libclang-rt-14-dev

@@ -541,6 +541,28 @@ SMALL = [("sun", sw_sun, "sun"), ("sun_cloud", sw_sun_cloud, "sun behind a cloud
          ("person_blue", sw_person_blue, "person, blue shirt"),
          ("person_green", sw_person_green, "person, green shirt")]
 
+# ---------------------------------------------------------------- 16 x 16 link icons (About box)
+
+def link_mail():
+    out = outlined([rect(1.5, 3.5, 13, 9, 1)], PAPER, BLUE_EDGE, 1.6)
+    out += stroke("M2.5 4.8L8 9.2L13.5 4.8", BLUE_EDGE, 1.2)
+    out += stroke("M2.5 11.4L6.2 7.8M13.5 11.4L9.8 7.8", BLUE_EDGE, 0.9)
+    return out
+
+
+def link_web():
+    out = outlined([circle(8, 8, 6.5)], "#8ec5ff", BLUE_EDGE, 1.6)
+    # continents in green, then the meridians and parallels over them
+    out += paint(path("M4 4.6Q6 3.6 7.4 4.8Q7 6.6 5.4 7Q5.6 9 4.2 9.6Q2.8 8 3 6Z"), GREEN)
+    out += paint(path("M9.4 8.2Q11.6 7.6 12.8 9Q12.4 11.6 10.2 12.8Q9.2 11 9.4 8.2Z"), GREEN)
+    grid = "M8 1.5V14.5M1.5 8H14.5M2.6 4.8H13.4M2.6 11.2H13.4"
+    out += stroke(grid, BLUE_EDGE, 0.7)
+    out += stroke("M8 1.5Q3.6 8 8 14.5Q12.4 8 8 1.5", BLUE_EDGE, 0.7)
+    return out
+
+
+LINKS = [("mail", link_mail, "e-mail link"), ("web", link_web, "web link")]
+
 TABS = [("sun", tab_sun, "primary rhythms"), ("moon", tab_moon, "secondary rhythms"),
         ("yinyang", tab_yinyang, "I-Ching")]
 
@@ -565,6 +587,8 @@ def main():
         files.append(write(f"toolbar_{i}_{name}.svg", text))
         files.append(write(f"toolbar_hot_{i}_{name}.svg",
                            livelier(text).replace(f"toolbar: {name}", f"toolbar: {name}, hot")))
+    for i, (name, fn, what) in enumerate(LINKS):
+        files.append(write(f"link_{i}_{name}.svg", svg(16, 16, fn(), f"Cyclora: {what}, 16 px")))
     files.append(write("highlow_high.svg", svg(17, 80, vertical_word("HIGH"), "Cyclora: HIGH")))
     files.append(write("highlow_low.svg", svg(17, 80, vertical_word("LOW"), "Cyclora: LOW")))
     for n in (1, 2, 3):

@@ -1,8 +1,8 @@
 // Cyclora: the program's entry.
 #include "app/main_form.h"
 #include "app/commands/shortcut_handler.h"
+#include "help_viewer/ui/chm_help_viewer.h"
 #include "platform/clock.h"
-#include "platform/help_viewer.h"
 #include "platform/instance_guard.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -13,23 +13,6 @@
 #include "engine/version.h"
 
 #include <QApplication>
-
-namespace {
-
-// Hands the help file to the desktop's viewer for compiled help.
-class DesktopHelpViewer final : public cyclora::platform::HelpViewer {
-public:
-    explicit DesktopHelpViewer(cyclora::platform::Shell& shell) : shell_(shell) {}
-    void showTopic(const QString& topicAddress) override {
-        shell_.open(topicAddress.section(QStringLiteral("::"), 0, 0));
-    }
-    void closeAll() override {}
-
-private:
-    cyclora::platform::Shell& shell_;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace cyclora;
@@ -47,7 +30,7 @@ int main(int argc, char** argv) {
     platform::QtMessageService messages(applicationTitle);
     platform::QtDialogService dialogs;
     platform::DesktopShell shell;
-    DesktopHelpViewer help(shell);
+    help::ChmHelpViewer help(shell);
     platform::SystemClock clock;
     const platform::ProgramFolder folder = platform::programFolder();
     const QString problem = platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));

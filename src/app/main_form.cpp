@@ -17,6 +17,7 @@
 #include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_text.h"
+#include "platform/settings_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,8 +164,11 @@ void TMainForm::FormClose() {
     current.personGroup = group1_->currentIndex();
     current.dbName = dbFileName_;
     current.attributes = chartAttributes_;
+    platform::SettingsBatch batch(context_.settings); // the whole close is one write of the file
     settings::saveMainSettings(context_.settings, current, context_.messages);
+    context_.help.closeAll();
     storeWindowPosition(*this, true);
+    settings::commitSettings(batch, context_.messages);
 }
 
 void TMainForm::OpenHelpTopic(int topic) {

@@ -54,6 +54,7 @@ namespace cyclora::app {
 
 using shared::AppContext;
 class ChartSurface;
+class TAboutBox;
 
 class TMainForm final : public QMainWindow, public shared::SharedState {
     Q_OBJECT
@@ -149,6 +150,10 @@ private:
     void DescribeClick();
     void ToolButton6Click(); // open_forecast.cpp
     void ToolButton8Click();
+    // Help menu and About box (help/help_menu.cpp).
+    void buildHelpMenu();
+    void ToolButton9Click();
+    void About2Click();
     void ExitBtnClick();
     void Image1MouseDown(QMouseEvent* event);
 
@@ -180,11 +185,14 @@ private:
     QDateEdit* cDate_ = nullptr;
     QToolButton* exitBtn_ = nullptr;
     QToolButton* optionsButton_ = nullptr;
+    QToolButton* helpButton_ = nullptr;
     QLabel* statusPanels_[4] = {};
     QMenu* popupMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     std::unique_ptr<dayinfo::TDayInfo> dayInfo_;
     forecast::ui::TFindDays* findDays_ = nullptr; // made on first use, a child of this window
+    QMenu* helpMenu_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr; // created on first use, owned as a child
 
     std::unique_ptr<namesdb::ui::TEditDBForm> editDBForm_;
     std::unique_ptr<namesdb::ui::TSelForm> selForm_;

@@ -94,7 +94,7 @@ void TMainForm::buildToolBar() {
     add("ToolButton6");
     gap();
     optionsButton_ = add("ToolButton8");
-    add("ToolButton9");
+    helpButton_ = add("ToolButton9");
 }
 
 void TMainForm::buildChartPages() {
@@ -240,6 +240,8 @@ void TMainForm::buildMenus() {
     optionsMenu_->setObjectName(s("OptionsMenu"));
     for (const char* name : {"ChartSettings1", "Describe", "Prompt"})
         optionsMenu_->addAction(command(name));
+
+    buildHelpMenu();
 }
 
 void TMainForm::ToolButton8Click() {

@@ -151,6 +151,8 @@ constexpr std::array<const char*, SmallWeatherCount> kSmallWeather = {
 constexpr std::array<const char*, kPageTabCount> kPageTabs = {
     "pagetab_0_sun.svg", "pagetab_1_moon.svg", "pagetab_2_yinyang.svg"};
 
+constexpr std::array<const char*, LinkCount> kLinks = {"link_0_mail.svg", "link_1_web.svg"};
+
 constexpr std::array<const char*, ToolbarCount> kToolbar = {
     "toolbar_0_print.svg",   "toolbar_1_save.svg",    "toolbar_2_dayinfo.svg",
     "toolbar_3_forecast.svg", "toolbar_4_options.svg", "toolbar_5_help.svg",
@@ -174,6 +176,11 @@ QIcon smallWeatherIcon(int index) {
 QIcon pageTabIcon(int page) {
   if (page < 0 || page >= kPageTabCount) return {};
   return svgIcon(path(kPageTabs[page]));
+}
+
+QIcon linkIcon(int index) {
+  if (index < 0 || index >= LinkCount) return {};
+  return svgIcon(path(kLinks[index]));
 }
 
 QIcon toolbarIcon(int index) {

@@ -39,6 +39,9 @@ enum ToolbarImage : int {
   ToolbarCount = 8
 };
 
+// Icons beside the About box's links (16 x 16).
+enum LinkImage : int { LinkMail = 0, LinkWeb = 1, LinkCount = 2 };
+
 inline constexpr int kPageTabCount = 3;  // 0 primary (sun), 1 secondary (moon), 2 I-Ching (yin-yang)
 
 // The icon of a group in the lists: the first two groups have their own.
@@ -53,6 +56,7 @@ QIcon smallWeatherIcon(int index);  // 0..13
 // The whole small image list, in index order; every window shares it through the main window.
 QList<QIcon> smallWeatherIcons();
 QIcon pageTabIcon(int page);        // 0..2
+QIcon linkIcon(int index);          // LinkMail, LinkWeb
 // The normal set as QIcon::Normal, the hot set as QIcon::Active (and Selected).
 QIcon toolbarIcon(int index);  // 0..7
 QPixmap toolbarPixmap(int index, bool hot, qreal devicePixelRatio);

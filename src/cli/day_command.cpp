@@ -1,6 +1,7 @@
 // cyclora-cli day: the ten rhythms of one day and its description.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "engine/date_text.h"
 #include "engine/day_rows.h"
 #include "engine/interpretation.h"
@@ -129,7 +130,7 @@ int runDay(const std::vector<std::string>& argv) {
         printJson(birth, date, lived, record, rows, entries);
     else
         printTable(birth, date, lived, record, rows, entries);
-    return 0;
+    return finishStandardOutput();
 }
 
 } // namespace cyclora::cli

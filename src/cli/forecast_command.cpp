@@ -1,21 +1,24 @@
 // cyclora-cli forecast: the forecast search, as a table, JSON, the HTML report or a calendar.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "engine/date_text.h"
 #include "forecast/forecast_calendar.h"
 #include "forecast/forecast_go.h"
 #include "forecast/forecast_options.h"
 #include "forecast/forecast_report.h"
 #include "forecast/forecast_search.h"
+#include "platform/file_writer.h"
 #include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "platform/shell.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTimeZone>
 
 #include <iomanip>
@@ -228,11 +231,37 @@ void printTable(const ReportInput& report) {
 void writeCalendar(const std::string& path, const ReportInput& report, const QDateTime& stamp) {
     CalendarInput calendar{report.personName, report.birth, report.query.kind,
                            report.outcome.found, stamp};
-    QSaveFile file(q(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(forecastCalendar(calendar)) < 0 ||
-        !file.commit())
-        throw CliError("cannot write " + path + ": " + file.errorString().toStdString());
+    if (const platform::WriteResult written = platform::writeFile(q(path), forecastCalendar(calendar));
+        !written)
+        throw CliError(written.error.toStdString());
 }
+
+// Every output is checked before the first is written, so a refused one leaves no partial set;
+// standard output ("-") takes one of them at most.
+bool toStandardOutput(const std::optional<std::string>& path) {
+    return path && platform::namesStandardOutput(q(*path));
+}
+
+void checkOutputs(const CliArgs& args) {
+    const auto out = args.value("--out");
+    const auto ics = args.value("--ics");
+    if (toStandardOutput(out) + toStandardOutput(ics) + args.flag("--json") > 1)
+        throw CliError("only one output can go to standard output (-)");
+    if (args.flag("--open") && toStandardOutput(out))
+        throw CliError("--open needs --out FILE, not standard output");
+    if (out) {
+        if (const platform::WriteResult writable = platform::checkWritable(q(*out)); !writable)
+            throw CliError("Unable to create a file" +
+                           QDir::toNativeSeparators(QFileInfo(q(*out)).absoluteFilePath()).toStdString() +
+                           " (" + writable.error.toStdString() + ")");
+    }
+    if (ics) {
+        if (const platform::WriteResult writable = platform::checkWritable(q(*ics)); !writable)
+            throw CliError(writable.error.toStdString());
+    }
+}
+
+
 
 } // namespace
 
@@ -249,6 +278,8 @@ int runForecast(const std::vector<std::string>& argv) {
     const Date todayDate = todayText ? parseDateArgument(*todayText) : today();
     const auto fromText = args.value("--from");
     const Date start = fromText ? parseDateArgument(*fromText) : todayDate;
+
+    checkOutputs(args);
 
     StderrMessages messages;
     XdgOpenShell shell;
@@ -270,9 +301,9 @@ int runForecast(const std::vector<std::string>& argv) {
     }
     if (args.flag("--json"))
         printJson(report.outcome);
-    else if (!args.value("--out"))
+    else if (!args.value("--out") && !toStandardOutput(args.value("--ics")))
         printTable(report);
-    return 0;
+    return finishStandardOutput();
 }
 
 } // namespace cyclora::cli

@@ -1,6 +1,7 @@
 // cyclora-cli people: the names database as it would be written, with LF line ends.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "cli/database_file.h"
 #include "namesdb/database_format.h"
 
@@ -20,6 +21,7 @@ int runPeople(const std::vector<std::string>& argv) {
     case namesdb::DatabaseFileRead::Status::Missing:
         std::cerr << "cyclora-cli: no names database at " << shownPath << "\n";
         return 2;
+    case namesdb::DatabaseFileRead::Status::Refused:
     case namesdb::DatabaseFileRead::Status::Unreadable:
         std::cerr << "cyclora-cli: cannot read the names database " << shownPath << ": "
                   << read.error.toStdString() << "\n";
@@ -36,8 +38,7 @@ int runPeople(const std::vector<std::string>& argv) {
     database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
     const QByteArray text = namesdb::formatDatabase(database, "\n");
     std::cout.write(text.constData(), text.size());
-    std::cout.flush();
-    return std::cout ? 0 : 2;
+    return finishStandardOutput();
 }
 
 } // namespace cyclora::cli

@@ -18,7 +18,8 @@ std::string text(const QString& s) { return s.toStdString(); }
 
 QString storedDatabasePath() {
     try {
-        platform::SettingsStore store(platform::SettingsStore::defaultFilePath());
+        platform::SettingsStore store(platform::SettingsStore::defaultFilePath(),
+                                      platform::SettingsStore::Leftovers::Keep);
         platform::RegistryKey key(store);
         if (!key.openKey(QString::fromLatin1(platform::RegistryKey::programKey), false))
             return {};

@@ -1,11 +1,11 @@
 #include "forecast/calendar_export.h"
 
 #include "forecast/forecast_calendar.h"
+#include "platform/file_writer.h"
 #include "platform/message_service.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace cyclora::forecast {
 
@@ -14,9 +14,7 @@ bool saveCalendar(const QString& path, const ReportInput& report, const QDateTim
     const CalendarInput input{report.personName, report.birth, report.query.kind,
                               report.outcome.found, stamp};
     const QByteArray calendar = forecastCalendar(input);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(calendar) != calendar.size() ||
-        !file.commit()) {
+    if (!platform::writeFile(path, calendar)) {
         messages.showMessage(QStringLiteral("Unable to create a file") +
                              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         return false;

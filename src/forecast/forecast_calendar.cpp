@@ -60,18 +60,20 @@ QString escapeCalendarText(const QString& text) {
     QString escaped;
     escaped.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+        const char16_t c = text[i].unicode();
         if (c == u'\\' || c == u';' || c == u',') {
             escaped += u'\\';
-            escaped += c;
-        } else if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
+            escaped += QChar(c);
+        } else if (c == u'\r' || c == u'\n' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 ||
+                   c == 0x2029) {
+            // Every kind of line break becomes the escaped one; CR LF is one break.
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             escaped += l1("\\n");
-        } else if (c == u'\n') {
-            escaped += l1("\\n");
+        } else if ((c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F)) {
+            // Other control characters are not allowed in a text value: dropped.
         } else {
-            escaped += c;
+            escaped += QChar(c);
         }
     }
     return escaped;

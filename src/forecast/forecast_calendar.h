@@ -26,7 +26,8 @@ QByteArray forecastCalendar(const CalendarInput& input);
 
 // One content line: escaped by the caller, folded here at 75 octets, ended with CRLF.
 QByteArray foldCalendarLine(const QByteArray& line);
-// A TEXT value with \ ; , and line breaks escaped.
+// A TEXT value with \ ; , and line breaks (also VT, FF, NEL, U+2028, U+2029) escaped, and the
+// other control characters, which a TEXT value may not hold, dropped.
 QString escapeCalendarText(const QString& text);
 
 } // namespace cyclora::forecast

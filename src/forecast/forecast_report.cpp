@@ -2,13 +2,13 @@
 
 #include "engine/date_text.h"
 #include "forecast/windows1252.h"
+#include "platform/file_writer.h"
 #include "platform/message_service.h"
 #include "platform/shell.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <array>
 #include <optional>
@@ -221,9 +221,8 @@ QString reportFilePath(const QString& programFolder) {
 }
 
 bool saveReport(const QString& path, const ReportInput& input, platform::MessageService& messages) {
-    // Written beside and then put in place of the older report, which stays if anything fails.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeReport(file, input) || !file.commit()) {
+    // The older report stays whole if anything fails.
+    if (!platform::writeFile(path, reportPage(input))) {
         messages.showMessage(QStringLiteral("Unable to create a file") +
                              QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         return false;

@@ -2,6 +2,8 @@
 // The HTML forecast report: one page, forecast.htm in the program folder, opened in the browser.
 // The page declares windows-1252 and is written in it, without line breaks.
 #include "engine/date.h"
+#include "engine/version.h"
+#include "platform/qt_text.h"
 #include "forecast/forecast_query.h"
 #include "forecast/forecast_search.h"
 
@@ -19,7 +21,7 @@ class Shell;
 
 namespace cyclora::forecast {
 
-inline const QString makerWebAddress = QStringLiteral("https://www.wexlo.com/cyclora");
+inline const QString makerWebAddress = platform::toQString(engine::makerWebAddress);
 inline const QString reportFileName = QStringLiteral("forecast.htm");
 
 struct ReportInput {

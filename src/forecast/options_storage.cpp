@@ -6,8 +6,10 @@ namespace cyclora::forecast {
 
 namespace {
 
+using platform::accessKey;
+using platform::KeyAccess;
+using platform::KeyOpening;
 using platform::RegistryKey;
-using platform::SettingsError;
 
 QString s(const char* name) { return QString::fromLatin1(name); }
 
@@ -85,33 +87,25 @@ QString forecastKeyPath() {
 }
 
 ForecastOptions loadForecastOptions(platform::SettingsStore& store) {
-    RegistryKey key(store);
-    if (!key.openKey(forecastKeyPath(), false))
-        return {};
-    try {
-        ForecastOptions options = readOptions(key);
-        key.closeKey();
-        return options;
-    } catch (const SettingsError&) {
-        key.closeKey();
-        return {};
-    }
+    ForecastOptions options;
+    const KeyAccess read = accessKey(store, forecastKeyPath(), KeyOpening::Existing,
+                                     [&](RegistryKey& key) { options = readOptions(key); });
+    return read == KeyAccess::Done ? options : ForecastOptions();
 }
 
 void saveForecastOptions(const ForecastOptions& options, platform::SettingsStore& store) {
-    RegistryKey key(store);
-    if (!key.openKey(forecastKeyPath(), true))
-        return;
-    try {
-        writeTab(key, sunnyNames, ForecastKind::Sunny, options);
-        writeTab(key, rainyNames, ForecastKind::Rainy, options);
-        writeTab(key, criticalNames, ForecastKind::Critical, options);
-        key.writeString(QStringLiteral("DaysAmnt"), options.dayCountText());
-        key.writeInteger(QStringLiteral("Str_mode"), storedStressMode(options.stress()));
-    } catch (const SettingsError&) {
-        // What was written stays; the next load falls back to the defaults if need be.
-    }
-    key.closeKey();
+    platform::SettingsBatch batch(store);
+    const KeyAccess written =
+        accessKey(store, forecastKeyPath(), KeyOpening::CreateMissing, [&](RegistryKey& key) {
+            writeTab(key, sunnyNames, ForecastKind::Sunny, options);
+            writeTab(key, rainyNames, ForecastKind::Rainy, options);
+            writeTab(key, criticalNames, ForecastKind::Critical, options);
+            key.writeString(QStringLiteral("DaysAmnt"), options.dayCountText());
+            key.writeInteger(QStringLiteral("Str_mode"), storedStressMode(options.stress()));
+        });
+    // What was written before a failure stays; the next load falls back to the defaults if need be.
+    if (written != KeyAccess::NotOpened)
+        batch.commit();
 }
 
 } // namespace cyclora::forecast

@@ -17,7 +17,8 @@ QString forecastKeyPath();
 // DaysAmnt is missing or of another type. A missing DaysAmnt gives an empty count box.
 ForecastOptions loadForecastOptions(platform::SettingsStore& store);
 
-// Writes every option; the first value that cannot be written ends the writing, silently.
+// Writes every option, as one write of the settings file (or as part of the open SettingsBatch);
+// the first value that cannot be written ends the writing, silently.
 void saveForecastOptions(const ForecastOptions& options, platform::SettingsStore& store);
 
 } // namespace cyclora::forecast

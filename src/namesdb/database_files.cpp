@@ -7,80 +7,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSaveFile>
 
-#include <filesystem>
-#include <system_error>
-
-#include <unistd.h>
+#include <cstdio>
 
 namespace cyclora::namesdb {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path fsPath(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
-
-// Atomically replaces whatever is at `to` (a file) with `from`.
-bool replaceFile(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
-}
-
-QString backupLinkName(const QString& backup) {
-    return backup + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                 QLatin1Char('0'));
-}
-
-// Links left by a save that was killed before it renamed them: each is a second name of a file
-// that still exists as the database or its backup.
-void removeStaleBackupLinks(const QString& backup) {
-    const QFileInfo info(backup);
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
-    const QDir folder = info.dir();
-    const QStringList candidates = folder.entryList({info.fileName() + QStringLiteral(".*.tmp")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : candidates) {
-        if (ours.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
-    }
-}
-
-// Makes `backup` hold the current contents of `path`, replacing an older backup in one step, so
-// that at every moment both names hold a complete file. A hard link keeps the very file (even an
-// unreadable one); where links are not supported, the bytes are copied.
-bool keepBackup(const QString& path, const QString& backup) {
-    removeStaleBackupLinks(backup);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString linkName = backupLinkName(backup);
-        std::error_code error;
-        fs::create_hard_link(fsPath(path), fsPath(linkName), error);
-        if (error == std::errc::file_exists)
-            continue;
-        if (error)
-            break;
-        if (replaceFile(fsPath(linkName), fsPath(backup)))
-            return true;
-        fs::remove(fsPath(linkName), error);
-        return false;
-    }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile out(backup);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
-}
 
 void setDefault(NamesDatabase& database, const QDate& today) {
     database.clear();
@@ -101,61 +33,69 @@ QString backupPath(const QString& path) { return withExtension(path, QStringLite
 
 LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
                          platform::MessageService& messages, const platform::Clock& clock) {
-    if (!databaseFileExists(path)) {
-        messages.showMessage(QStringLiteral("Can't find current Names Database ") +
-                             QDir::toNativeSeparators(path) + QStringLiteral("\nNew empty DB created"));
-        createDefaultDatabase(database, path, clock);
-        return LoadOutcome::CreatedMissing;
-    }
-    database.clear();
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString problems = QStringLiteral("Problems with current Names Database \n");
     DatabaseFileRead read = readDatabaseFile(path);
-    // A file about to be replaced is kept where no later save reaches it.
-    if (read.status != DatabaseFileRead::Status::Ok) {
+    switch (read.status) {
+    case DatabaseFileRead::Status::Missing: {
+        const platform::WriteResult created = createDefaultDatabase(database, path, clock);
+        const QString missing = QStringLiteral("Can't find current Names Database ") + shownPath;
+        messages.showMessage(created ? missing + QStringLiteral("\nNew empty DB created")
+                                     : missing + QStringLiteral("\nA new empty DB could not be "
+                                                                "saved there: ") + created.error);
+        return created ? LoadOutcome::CreatedMissing : LoadOutcome::NotSaved;
+    }
+    case DatabaseFileRead::Status::Refused:
+        // Never replaced: it may be the user's data in a form this program cannot take.
+        setDefault(database, clock.today());
+        messages.showMessage(problems + shownPath + QStringLiteral(": ") + read.error +
+                             QStringLiteral("\nThe file is left as it is; an empty DB is used "
+                                            "instead"));
+        return LoadOutcome::Refused;
+    case DatabaseFileRead::Status::Unreadable: {
+        // A file about to be replaced is kept where no later save reaches it.
         const QString kept = keepOriginal(path);
-        messages.showMessage(QStringLiteral("Problems with current Names Database \nNew empty DB created") +
-                             (kept.isEmpty() ? QString()
-                                             : QStringLiteral("\nThe file is kept as ") +
-                                                   QDir::toNativeSeparators(kept)));
-        createDefaultDatabase(database, path, clock);
-        return LoadOutcome::CreatedUnreadable;
+        const platform::WriteResult created = createDefaultDatabase(database, path, clock);
+        if (!created && !kept.isEmpty())
+            QFile::remove(kept); // not replaced after all
+        messages.showMessage(created ? problems + QStringLiteral("New empty DB created") +
+                                           (kept.isEmpty() ? QString()
+                                                           : QStringLiteral("\nThe file is kept as ") +
+                                                                 QDir::toNativeSeparators(kept))
+                                     : problems + QStringLiteral("A new empty DB could not be "
+                                                                 "saved: ") + created.error);
+        return created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved;
+    }
+    case DatabaseFileRead::Status::Ok:
+        break;
     }
     if (read.groups.size() < 2) {
         const QString kept = keepOriginal(path);
-        createDefaultDatabase(database, path, clock);
+        const platform::WriteResult created = createDefaultDatabase(database, path, clock);
+        if (created) {
+            if (!kept.isEmpty())
+                messages.showMessage(replacedDatabaseMessage(path, kept));
+            return LoadOutcome::CreatedTooSmall;
+        }
         if (!kept.isEmpty())
-            messages.showMessage(replacedDatabaseMessage(path, kept));
-        return LoadOutcome::CreatedTooSmall;
+            QFile::remove(kept); // not replaced after all
+        messages.showMessage(problems + QStringLiteral("It holds fewer than two groups, and a new "
+                                                       "empty DB could not be saved: ") +
+                             created.error);
+        return LoadOutcome::NotSaved;
     }
     database = NamesDatabase(std::move(read.groups));
     database.fillEmptyGroups(newPersonRecord(clock.today()));
     return LoadOutcome::Loaded;
 }
 
-bool saveDatabase(const NamesDatabase& database, const QString& path) {
-    const QByteArray content = formatDatabase(database);
-    if (QFileInfo(path).isDir())
-        return false;
-    QSaveFile out(path); // a temporary file beside path, renamed over it on commit after fsync
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    // On disk before anything else is touched.
-    if (out.write(content) != content.size() || !out.flush() || ::fsync(out.handle()) != 0) {
-        out.cancelWriting();
-        return false;
-    }
-    const QString backup = backupPath(path);
-    // QSaveFile writes through a symbolic link: back up the file it points to.
-    const QFileInfo info(path);
-    const QString current = info.isSymLink() ? info.canonicalFilePath() : path;
-    // A file already named *.bak is its own backup name: it cannot keep one.
-    if (databaseFileExists(path) && backup != path && !keepBackup(current, backup)) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+platform::WriteResult saveDatabase(const NamesDatabase& database, const QString& path) {
+    // A file already named *.bak is its own backup name: the writer then keeps none.
+    return platform::writeFile(path, formatDatabase(database), {backupPath(path)});
 }
 
-bool createDefaultDatabase(NamesDatabase& database, const QString& path, const platform::Clock& clock) {
+platform::WriteResult createDefaultDatabase(NamesDatabase& database, const QString& path,
+                                            const platform::Clock& clock) {
     setDefault(database, clock.today());
     return saveDatabase(database, path);
 }
@@ -170,12 +110,18 @@ bool mergeDatabaseFile(NamesDatabase& database, const QString& path, const platf
     return true;
 }
 
-void retireFile(const QString& path) {
+bool retireFile(const QString& path) {
     const QString backup = backupPath(path);
     if (backup == path || !databaseFileExists(path))
-        return;
+        return false;
     // One atomic rename: when it fails, the older backup is still there.
-    replaceFile(fsPath(path), fsPath(backup));
+    return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) == 0;
+}
+
+void removeStaleSaves(const QString& path) {
+    const QDateTime started = platform::processStartTime();
+    platform::removeStaleTemporaryFiles(path, started);
+    platform::removeStaleTemporaryFiles(backupPath(path), started);
 }
 
 } // namespace cyclora::namesdb

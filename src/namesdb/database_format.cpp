@@ -1,8 +1,12 @@
 #include "namesdb/database_format.h"
 
+#include "platform/bounded_read.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <optional>
 
 namespace cyclora::namesdb {
 
@@ -19,13 +23,16 @@ public:
         QString text = utf8(line);
         if (!utf8.hasError())
             return text;
-        if (windows1252_.isValid())
-            return windows1252_(line);
+        // Made only when a line needs it: opening the converter costs more than most files.
+        if (!windows1252_)
+            windows1252_.emplace("windows-1252", QStringConverter::Flag::Stateless);
+        if (windows1252_->isValid())
+            return (*windows1252_)(line);
         return QString::fromLatin1(line);
     }
 
 private:
-    QStringDecoder windows1252_{"windows-1252", QStringConverter::Flag::Stateless};
+    std::optional<QStringDecoder> windows1252_;
 };
 
 QString writableName(QString text) {
@@ -116,25 +123,19 @@ bool databaseFileExists(const QString& path) {
 }
 
 DatabaseFileRead readDatabaseFile(const QString& path) {
+    using platform::BoundedRead;
+    const BoundedRead file = platform::readBoundedFile(path);
     DatabaseFileRead result;
-    if (!databaseFileExists(path)) {
-        result.error = QStringLiteral("no such file");
-        return result;
+    result.error = file.error;
+    switch (file.status) {
+    case BoundedRead::Status::Missing: result.status = DatabaseFileRead::Status::Missing; break;
+    case BoundedRead::Status::Refused: result.status = DatabaseFileRead::Status::Refused; break;
+    case BoundedRead::Status::Unreadable: result.status = DatabaseFileRead::Status::Unreadable; break;
+    case BoundedRead::Status::Ok:
+        result.status = DatabaseFileRead::Status::Ok;
+        result.groups = parseDatabaseText(file.bytes);
+        break;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = DatabaseFileRead::Status::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = DatabaseFileRead::Status::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    result.status = DatabaseFileRead::Status::Ok;
-    result.groups = parseDatabaseText(data);
     return result;
 }
 

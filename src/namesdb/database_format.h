@@ -26,14 +26,19 @@ QStringList textLines(QByteArrayView data);
 
 // A database file read without changing anything on disk.
 struct DatabaseFileRead {
-    enum class Status { Ok, Missing, Unreadable };
+    enum class Status {
+        Ok,
+        Missing,
+        Refused,    // not a regular file, or larger than platform::maxReadBytes
+        Unreadable, // could not be opened or read
+    };
     Status status = Status::Missing;
     QList<Group> groups;
     QString error; // why, when not Ok
 };
 DatabaseFileRead readDatabaseFile(const QString& path);
 
-// A regular file (not a folder) exists at path.
+// Something other than a folder exists at path.
 bool databaseFileExists(const QString& path);
 
 } // namespace cyclora::namesdb

@@ -4,12 +4,19 @@
 #include "namesdb/database_format.h"
 #include "platform/message_service.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace cyclora::namesdb {
 
 namespace {
+
+bool folderWritable(const QString& folder) {
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
 
 // db.old is taken: move it to the first free db.N.old, so that nothing is lost and the fresh
 // database can still be installed.
@@ -24,6 +31,30 @@ void moveAsideOldDatabase(const QString& oldPath) {
             return;
         }
     }
+}
+
+// The answer Yes: db.rec becomes db.old and empty.rec becomes db.rec, or, when either step fails,
+// everything stays as it was (and the question comes again at the next start).
+bool installFreshDatabase(const QString& dbPath, const QString& emptyPath, const QString& oldPath,
+                          platform::MessageService& messages) {
+    const bool hadDatabase = QFileInfo::exists(dbPath);
+    if (hadDatabase) {
+        moveAsideOldDatabase(oldPath);
+        if (!QFile::rename(dbPath, oldPath)) {
+            messages.showMessage(QStringLiteral("The new Names Database could not be installed: %1 "
+                                                "could not be renamed")
+                                     .arg(QDir::toNativeSeparators(dbPath)));
+            return false;
+        }
+    }
+    if (QFile::rename(emptyPath, dbPath))
+        return true;
+    if (hadDatabase)
+        QFile::rename(oldPath, dbPath);
+    messages.showMessage(QStringLiteral("The new Names Database could not be installed: %1 could "
+                                        "not be renamed")
+                             .arg(QDir::toNativeSeparators(emptyPath)));
+    return false;
 }
 
 } // namespace
@@ -46,6 +77,9 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
 
     if (!databaseFileExists(dbFileName))
         dbFileName = dbPath;
+    removeStaleSaves(dbFileName);
+    if (dbFileName != dbPath)
+        removeStaleSaves(dbPath);
 
     // A DB_Name that names empty.rec itself makes it the user's database, not a fresh one.
     const bool freshDatabase = databaseFileExists(emptyPath) &&
@@ -53,19 +87,20 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
                                    QFileInfo(dbFileName).canonicalFilePath();
     if (freshDatabase) {
         if (!databaseFileExists(dbFileName)) {
-            QFile::rename(emptyPath, dbFileName);
-        } else {
+            // A program folder that takes no changes still has its shipped database: used where
+            // it is, it also names itself as the user's database from now on.
+            if (!QFile::rename(emptyPath, dbFileName))
+                dbFileName = emptyPath;
+        } else if (folderWritable(programFolder)) {
+            // Each answer moves empty.rec; where nothing can be moved the question would only
+            // come back at every start, so it is not asked there.
             using platform::MessageAnswer;
             const MessageAnswer answer =
                 messages.ask(initialSetupCaption(), initialSetupQuestion(),
                              platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question);
             if (answer == MessageAnswer::Yes) {
-                dbFileName = dbPath;
-                if (QFileInfo::exists(dbPath)) {
-                    moveAsideOldDatabase(oldPath);
-                    QFile::rename(dbPath, oldPath);
-                }
-                QFile::rename(emptyPath, dbPath);
+                if (installFreshDatabase(dbPath, emptyPath, oldPath, messages))
+                    dbFileName = dbPath;
             } else if (answer == MessageAnswer::No) {
                 merge = true;
             } else {
@@ -74,13 +109,26 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
         }
     }
 
-    loadDatabase(database, dbFileName, messages, clock);
+    const LoadOutcome loaded = loadDatabase(database, dbFileName, messages, clock);
 
     if (merge) {
-        mergeDatabaseFile(database, emptyPath, clock);
-        saveDatabase(database, dbFileName);
-        retireFile(emptyPath);
+        // empty.rec is put aside only once its persons are safely in the saved database.
+        if (loaded != LoadOutcome::Loaded) {
+            messages.showMessage(mergeFailedText(emptyPath) +
+                                 QStringLiteral("the current Names Database could not be loaded"));
+        } else if (!mergeDatabaseFile(database, emptyPath, clock)) {
+            messages.showMessage(mergeFailedText(emptyPath) + QStringLiteral("it could not be read"));
+        } else if (const platform::WriteResult saved = saveDatabase(database, dbFileName); !saved) {
+            messages.showMessage(mergeFailedText(emptyPath) + saved.error);
+        } else {
+            retireFile(emptyPath);
+        }
     }
+}
+
+QString mergeFailedText(const QString& emptyPath) {
+    return QStringLiteral("The new Names Database %1 was not merged, and stays for the next start: ")
+        .arg(QDir::toNativeSeparators(emptyPath));
 }
 
 } // namespace cyclora::namesdb

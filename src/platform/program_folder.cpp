@@ -1,10 +1,11 @@
 #include "platform/program_folder.h"
 
+#include "platform/file_writer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace cyclora::platform {
@@ -27,9 +28,7 @@ QString readVersionStamp(const QString& path) {
 }
 
 bool writeVersionStamp(const QString& path, const QString& version) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(version.toUtf8() + '\n') >= 0 &&
-           file.commit();
+    return writeFile(path, version.toUtf8() + '\n').ok();
 }
 
 // The help file stays in the shipped folder; a link to it in the program folder lets the help

@@ -1,9 +1,9 @@
 #include "platform/settings_store.h"
 
+#include "platform/bounded_read.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace cyclora::platform {
 
@@ -39,51 +39,70 @@ QString SettingsStore::defaultFilePath() {
     return config + QStringLiteral("/wexlo/cyclora.reg");
 }
 
-SettingsStore::SettingsStore(QString filePath) : filePath_(std::move(filePath)) { load(); }
+SettingsStore::SettingsStore(QString filePath, Leftovers leftovers)
+    : filePath_(std::move(filePath)) {
+    if (leftovers == Leftovers::Remove) {
+        const QDateTime started = processStartTime();
+        removeStaleTemporaryFiles(filePath_, started);
+        removeStaleTemporaryFiles(backupPath(), started);
+    }
+    load();
+}
 
 void SettingsStore::load() {
-    QFile file(filePath_);
-    if (!file.exists())
+    BoundedRead read = readBoundedFile(filePath_);
+    switch (read.status) {
+    case BoundedRead::Status::Missing:
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    case BoundedRead::Status::Refused:
+    case BoundedRead::Status::Unreadable:
         unreadable_ = true;
+        unreadableReason_ = read.error;
         return;
+    case BoundedRead::Status::Ok:
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        unreadable_ = true;
-        return;
-    }
-    if (std::optional<regfile::Document> document = regfile::parse(bytes)) {
+    if (std::optional<regfile::Document> document = regfile::parse(read.bytes)) {
         document_ = std::move(*document);
         return;
     }
     damaged_ = true;
-    damagedBytes_ = bytes;
+    damagedBytes_ = std::move(read.bytes);
+    // The file it replaced is the last complete one.
+    const BoundedRead backup = readBoundedFile(backupPath());
+    if (backup.status == BoundedRead::Status::Ok)
+        if (std::optional<regfile::Document> document = regfile::parse(backup.bytes))
+            document_ = std::move(*document);
 }
 
 void SettingsStore::save(const regfile::Document& document) {
     if (unreadable_)
-        throw SettingsError(QStringLiteral("The settings file %1 could not be read; it is left "
+        throw SettingsError(QStringLiteral("The settings file %1 could not be read (%2); it is left "
                                            "as it is")
-                                .arg(filePath_));
+                                .arg(filePath_, unreadableReason_));
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder))
         throw SettingsError(QStringLiteral("Cannot create the folder %1").arg(folder));
 
-    auto writeAtomically = [](const QString& path, const QByteArray& bytes) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit())
-            throw SettingsError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    };
-    // What could not be read is kept for the user before anything replaces it.
+    // What could not be read is kept for the user before anything replaces it; it is no backup,
+    // so the one from before it stays.
     if (damaged_) {
-        writeAtomically(filePath_ + QStringLiteral(".damaged"), damagedBytes_);
-        damaged_ = false;
-        damagedBytes_.clear();
+        if (const WriteResult kept = writeFile(filePath_ + QStringLiteral(".damaged"), damagedBytes_);
+            !kept)
+            throw SettingsError(kept.error);
     }
-    writeAtomically(filePath_, regfile::format(document));
+    const WriteResult written = writeFile(filePath_, regfile::format(document),
+                                          {damaged_ ? QString() : backupPath()});
+    if (!written)
+        throw SettingsError(written.error);
+    damaged_ = false;
+    damagedBytes_.clear();
+}
+
+void SettingsStore::store(regfile::Document next) {
+    if (batchDepth_ == 0)
+        save(next);
+    document_ = std::move(next);
 }
 
 bool SettingsStore::keyExists(const QString& keyPath) const {
@@ -104,8 +123,7 @@ void SettingsStore::createKey(const QString& keyPath) {
         return;
     regfile::Document next = document_;
     next.keys.append(regfile::Key{section, {}});
-    save(next);
-    document_ = std::move(next);
+    store(std::move(next));
 }
 
 QVariant SettingsStore::value(const QString& keyPath, const QString& name) const {
@@ -165,8 +183,33 @@ void SettingsStore::setValue(const QString& keyPath, const QString& name, const 
         stored.name = key.values[v].name; // keep the spelling found in the file
         key.values[v] = std::move(stored);
     }
-    save(next);
-    document_ = std::move(next);
+    store(std::move(next));
+}
+
+SettingsBatch::SettingsBatch(SettingsStore& store) : store_(store), before_(store.document_) {
+    ++store_.batchDepth_;
+}
+
+SettingsBatch::~SettingsBatch() {
+    if (finished_)
+        return;
+    store_.document_ = std::move(before_);
+    --store_.batchDepth_;
+}
+
+WriteResult SettingsBatch::commit() {
+    if (finished_)
+        return {};
+    finished_ = true;
+    if (--store_.batchDepth_ > 0)
+        return {};
+    try {
+        store_.save(store_.document_);
+    } catch (const SettingsError& error) {
+        store_.document_ = std::move(before_);
+        return {QString::fromStdString(error.what())};
+    }
+    return {};
 }
 
 RegistryKey::RegistryKey(SettingsStore& store) : store_(store) {}
@@ -231,6 +274,21 @@ void RegistryKey::writeInteger(const QString& name, qint32 value) {
 
 void RegistryKey::writeString(const QString& name, const QString& value) {
     write(name, QVariant(value));
+}
+
+KeyAccess accessKey(SettingsStore& store, const QString& keyPath, KeyOpening opening,
+                    const std::function<void(RegistryKey&)>& use) {
+    RegistryKey key(store);
+    if (!key.openKey(keyPath, opening == KeyOpening::CreateMissing))
+        return KeyAccess::NotOpened;
+    KeyAccess outcome = KeyAccess::Done;
+    try {
+        use(key);
+    } catch (const SettingsError&) {
+        outcome = KeyAccess::Failed;
+    }
+    key.closeKey();
+    return outcome;
 }
 
 } // namespace cyclora::platform

@@ -4,12 +4,14 @@
 // "SOFTWARE\\Wexlo\\Cyclora\\MainForm"; values are 32-bit integers (booleans as 0 or 1) or strings.
 // Key and value names compare without regard to case. Keys and values the program does not know
 // are kept when it writes.
+#include "platform/file_writer.h"
 #include "platform/settings_file.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <stdexcept>
 
 namespace cyclora::platform {
@@ -21,18 +23,26 @@ public:
 };
 
 // The whole file, loaded once; every write replaces the file atomically (a temporary file in the
-// same folder, then a rename), so a crash never leaves half a file. A file that cannot be parsed
-// reads as empty and is kept beside as "<name>.damaged" before the first write replaces it; a file
-// that exists but cannot be read is never replaced (writes throw).
+// same folder, then a rename), so a crash never leaves half a file, and the file it replaces stays
+// as "<name>.bak". A file that cannot be parsed is kept beside as "<name>.damaged" before the first
+// write replaces it, and the store reads the backup instead (empty when that is damaged too). A
+// file that exists but cannot be read (or is no regular file, or is too large) is never replaced:
+// writes throw.
 class SettingsStore {
 public:
     // The file named by $CYCLORA_REGISTRY, else $XDG_CONFIG_HOME/wexlo/cyclora.reg
     // (XDG_CONFIG_HOME defaulting to ~/.config).
     static QString defaultFilePath();
 
-    explicit SettingsStore(QString filePath);
+    enum class Leftovers {
+        Remove, // what writes killed in earlier runs left beside the file goes first
+        Keep,   // for readers that change no file
+    };
+
+    explicit SettingsStore(QString filePath, Leftovers leftovers = Leftovers::Remove);
 
     const QString& filePath() const { return filePath_; }
+    QString backupPath() const { return filePath_ + QStringLiteral(".bak"); }
     // The file existed but was not a settings file.
     bool wasDamaged() const { return damaged_; }
 
@@ -45,18 +55,44 @@ public:
     // type a QByteArray holding its data as written in the file.
     QVariant value(const QString& keyPath, const QString& name) const;
     // Stores an int (or bool, as 0 or 1) or a QString, creating the key if needed, and stores the
-    // file. Throws SettingsError on failure, leaving the store as it was.
+    // file. Throws SettingsError on failure, leaving the store as it was. Inside a SettingsBatch
+    // the file is written only when the batch commits.
     void setValue(const QString& keyPath, const QString& name, const QVariant& value);
 
 private:
+    friend class SettingsBatch;
+
     void load();
     void save(const regfile::Document& document);
+    // Stores the document now, or at the commit of the open batch.
+    void store(regfile::Document next);
 
     QString filePath_;
     regfile::Document document_;
     bool damaged_ = false;     // a damaged file still waits to be kept beside
     bool unreadable_ = false;  // the file exists but could not be read: never overwrite it
+    QString unreadableReason_;
     QByteArray damagedBytes_;
+    int batchDepth_ = 0;
+};
+
+// Collects the writes of one occasion (a window's close) so the file is written once, as one
+// replacement: a kill at any moment leaves all the old values or all the new ones. Batches nest;
+// only the outermost commit writes. A batch that ends without commit puts the store back as it
+// was when the batch began, as does a commit that fails.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsStore& store);
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+    WriteResult commit();
+
+private:
+    SettingsStore& store_;
+    regfile::Document before_;
+    bool finished_ = false;
 };
 
 // The registry accessor the logic uses: one open key at a time, as TRegistry does.
@@ -90,5 +126,21 @@ private:
     QString keyPath_;
     bool open_ = false;
 };
+
+enum class KeyOpening {
+    Existing,      // a missing key is not created
+    CreateMissing, // a missing key is created
+};
+
+enum class KeyAccess {
+    Done,      // the key opened and every read or write succeeded
+    NotOpened, // missing (or not creatable): nothing was read or written
+    Failed,    // a read or write threw; what came before it stands
+};
+
+// Opens the key, runs `use` on it and closes it again, whatever happens in between; the one way
+// the program's settings code reaches a key.
+KeyAccess accessKey(SettingsStore& store, const QString& keyPath, KeyOpening opening,
+                    const std::function<void(RegistryKey&)>& use);
 
 } // namespace cyclora::platform

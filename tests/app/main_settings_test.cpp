@@ -2,6 +2,8 @@
 #include "app/settings/main_settings.h"
 #include "platform/scripted_messages.h"
 #include "settings_fixture.h"
+#include "app/settings/window_position.h"
+#include "file_faults.h"
 
 using namespace cyclora;
 using app::settings::MainSettings;
@@ -136,4 +138,35 @@ TEST_F(MainSettingsTest, AFailedSaveIsReportedOnce) {
     platform::SettingsStore empty(path());
     EXPECT_FALSE(app::settings::saveMainSettings(empty, MainSettings{}, messages_));
     EXPECT_EQ(messages_.texts(), expected);
+}
+
+// On a full disk the close emptied the settings file without a word; at the next start DB_Name was
+// gone and the user's database looked lost.
+TEST_F(MainSettingsTest, AFullDiskAtCloseIsReportedOnceAndKeepsTheFile) {
+    faults::FullFolder full;
+    const QString file = full.filePath(s("cyclora.reg"));
+    MainSettings stored;
+    stored.dbName = s("/home/me/db.rec");
+    {
+        platform::SettingsStore first(file);
+        ASSERT_TRUE(app::settings::saveMainSettings(first, stored, messages_));
+    }
+    const QByteArray before = faults::contents(file);
+    platform::SettingsStore store(file);
+    full.fill();
+    MainSettings changed = stored;
+    changed.dbName = QString(5000, u'x');
+    bool committed = true;
+    {
+        platform::SettingsBatch batch(store); // as the main window's close does
+        app::settings::saveMainSettings(store, changed, messages_);
+        app::settings::saveWindowPosition(store, app::settings::mainFormName, {1, 2, 500, 800});
+        committed = app::settings::commitSettings(batch, messages_);
+    }
+    full.lift();
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(messages_.texts(), QStringList{s("Error while saving settings to Windows registry")});
+    EXPECT_EQ(faults::contents(file), before);
+    platform::SettingsStore next(file);
+    EXPECT_EQ(app::settings::loadMainSettings(next, s("/prog")).dbName, s("/home/me/db.rec"));
 }

@@ -17,6 +17,34 @@ TEST(ForecastCalendar, EscapesTextValues) {
     EXPECT_EQ(escapeCalendarText(s("a,b;c\\d\ne\r\nf")), s("a\\,b\\;c\\\\d\\ne\\nf"));
 }
 
+// Control characters went into SUMMARY as they were, which a TEXT value may not hold.
+TEST(ForecastCalendar, ControlCharactersNeverReachTheFile) {
+    const struct Case {
+        QString text;
+        QString escaped;
+    } cases[] = {
+        {s("a\x01" "b\x1F" "c\x7F\u0080" "d"), s("abcd")},      // dropped
+        {s("a\x0B" "b\x0C" "c\u0085d\u2028e\u2029f"), s("a\\nb\\nc\\nd\\ne\\nf")}, // line breaks
+        {s("tab\there"), s("tab\there")},                        // allowed
+        {s("\r\r\n\n"), s("\\n\\n\\n")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(escapeCalendarText(c.text), c.escaped) << c.text.toStdString();
+
+    CalendarInput input;
+    input.personName = s("Ann\x01\x0B\x0C\u0085\u2028Lee");
+    input.birth = *makeDate(1970, 3, 7);
+    input.kind = ForecastKind::Sunny;
+    input.found.push_back(ForecastHit{*makeDate(2007, 3, 2), {}});
+    input.stamp = QDateTime(QDate(2007, 3, 1), QTime(0, 0), Qt::UTC);
+    const QByteArray calendar = forecastCalendar(input);
+    for (const char c : calendar)
+        EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') || c == 0x7F);
+    EXPECT_FALSE(calendar.contains("\xC2\x85"));
+    EXPECT_FALSE(calendar.contains("\xE2\x80\xA8"));
+    EXPECT_TRUE(calendar.contains("SUMMARY:Sunny day for Ann\\n\\n\\n\\nLee\r\n"));
+}
+
 TEST(ForecastCalendar, FoldsAtSeventyFiveOctetsWithoutSplittingACharacter) {
     EXPECT_EQ(foldCalendarLine("SHORT"), QByteArray("SHORT\r\n"));
     const QByteArray exact(75, 'a');

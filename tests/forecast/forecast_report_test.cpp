@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "file_faults.h"
+
 #include <gtest/gtest.h>
 
 using namespace cyclora::forecast;
@@ -256,4 +258,23 @@ TEST_F(ForecastReportFile, UnwritableFolderIsReportedAndNothingOpened) {
     EXPECT_FALSE(saveAndOpenReport(path, criticalReport(), messages, shell));
     EXPECT_EQ(messages.texts(), QStringList{s("Unable to create a file") + path});
     EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+// The report on a full disk was left at 0 bytes or cut at 4,096 bytes, and counted as written.
+TEST_F(ForecastReportFile, AFullDiskIsReportedAndTheOlderReportStays) {
+    faults::FullFolder full;
+    const QString path = reportFilePath(full.path());
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("older report");
+    }
+    full.fill();
+    const bool saved = saveAndOpenReport(path, criticalReport(), messages, shell);
+    full.lift();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(messages.texts(), QStringList{s("Unable to create a file") + path});
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_EQ(faults::contents(path), QByteArray("older report"));
+    EXPECT_EQ(faults::strayFiles(full.path(), {s("forecast.htm")}), QStringList());
 }

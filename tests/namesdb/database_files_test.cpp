@@ -112,14 +112,18 @@ TEST_F(DatabaseFilesTest, LoadCreatesAMissingDatabaseWithAMessage) {
     EXPECT_EQ(db_.group(1).name, s("Celebrities"));
 }
 
-TEST_F(DatabaseFilesTest, LoadReplacesAnUnreadableDatabaseKeepingItAsBackup) {
+// Something that is no regular file may be the user's data in a form the program cannot take: it
+// is never replaced, and the program works on an empty database meanwhile.
+TEST_F(DatabaseFilesTest, LoadLeavesWhatIsNoRegularFileAndSaysSo) {
     ASSERT_TRUE(makeSocket(path("db.rec")));
-    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::CreatedUnreadable);
-    EXPECT_EQ(messages_.texts(), QStringList{s("Problems with current Names Database \nNew empty DB created\n"
-                                                "The file is kept as ") +
-                                              path("db.rec.1.orig")});
-    EXPECT_EQ(readBytes("db.rec"), defaultFile());
-    EXPECT_TRUE(QFileInfo(path("db.bak")).exists());
+    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::Refused);
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_TRUE(messages_.texts()[0].startsWith(s("Problems with current Names Database \n")));
+    EXPECT_TRUE(messages_.texts()[0].contains(s("left as it is")));
+    EXPECT_FALSE(messages_.texts()[0].contains(s("New empty DB created")));
+    EXPECT_FALSE(QFileInfo(path("db.rec")).isFile());
+    EXPECT_FALSE(exists("db.bak"));
+    EXPECT_EQ(formatDatabase(db_), defaultFile());
 }
 
 TEST_F(DatabaseFilesTest, SaveKeepsThePreviousContentsAsBackup) {

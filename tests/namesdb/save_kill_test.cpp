@@ -36,8 +36,8 @@ TEST_F(NamesDbTest, SaveSurvivesBeingKilledAtAnyMoment) {
             EXPECT_TRUE(content == versions[0] || content == versions[1])
                 << name << " incomplete after round " << round << " (" << content.size() << " bytes)";
         }
-        // A kill between two renames may leave a temporary name behind; the next save clears it,
-        // so they never pile up.
+        // A kill may leave a temporary file behind; the next start clears it, so they never pile
+        // up.
         const QStringList all = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         EXPECT_LE(all.size(), 4) << all.join(QLatin1Char(' ')).toStdString();
         strayFiles = std::max(strayFiles, static_cast<int>(all.size()) - 2);

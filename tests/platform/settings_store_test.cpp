@@ -1,11 +1,16 @@
 // The settings store and the registry accessor on a temporary file.
+#include "platform/bounded_read.h"
 #include "platform/settings_store.h"
+#include "file_faults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
 
 using namespace cyclora::platform;
 
@@ -149,4 +154,116 @@ TEST(SettingsStorePath, EnvironmentChoosesTheFile) {
         qputenv("CYCLORA_REGISTRY", oldRegistry);
     if (!oldConfig.isNull())
         qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+TEST_F(SettingsStoreTest, ABatchWritesTheFileOnceAndKeepsTheOldOneAsBackup) {
+    {
+        SettingsStore first(path());
+        first.setValue(programKey, s("Top"), 1);
+    }
+    const QByteArray before = readFile();
+    SettingsStore store(path());
+    {
+        SettingsBatch batch(store);
+        store.setValue(programKey, s("Top"), 2);
+        store.setValue(programKey + s("\\MainForm"), s("Left"), 3);
+        {
+            SettingsBatch inner(store); // as a save function nested in a close does
+            store.setValue(programKey, s("Text"), s("x"));
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(readFile(), before) << "nothing written before the outer commit";
+        EXPECT_EQ(store.value(programKey, s("Top")), QVariant(2));
+        ASSERT_TRUE(batch.commit());
+    }
+    const SettingsStore next(path());
+    EXPECT_EQ(next.value(programKey, s("Top")), QVariant(2));
+    EXPECT_EQ(next.value(programKey + s("\\MainForm"), s("Left")), QVariant(3));
+    EXPECT_EQ(next.value(programKey, s("Text")), QVariant(s("x")));
+    EXPECT_EQ(readFile(s("cyclora.reg.bak")), before);
+
+    // A batch that ends without a commit leaves the store and the file as they were.
+    const QByteArray committed = readFile();
+    {
+        SettingsBatch batch(store);
+        store.setValue(programKey, s("Top"), 9);
+    }
+    EXPECT_EQ(store.value(programKey, s("Top")), QVariant(2));
+    EXPECT_EQ(readFile(), committed);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileFallsBackToTheBackup) {
+    {
+        SettingsStore store(path());
+        store.setValue(programKey, s("Top"), 1);
+        store.setValue(programKey, s("Top"), 2); // the file with 1 is now the backup
+    }
+    const QByteArray damaged("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\"Top\"=dwo");
+    writeFile(damaged);
+    SettingsStore store(path());
+    EXPECT_TRUE(store.wasDamaged());
+    EXPECT_EQ(store.value(programKey, s("Top")), QVariant(1));
+    const QByteArray backup = readFile(s("cyclora.reg.bak"));
+    store.setValue(programKey, s("Left"), 5);
+    EXPECT_EQ(readFile(s("cyclora.reg.damaged")), damaged);
+    EXPECT_EQ(readFile(s("cyclora.reg.bak")), backup) << "a damaged file is no backup";
+    EXPECT_EQ(SettingsStore(path()).value(programKey, s("Top")), QVariant(1));
+}
+
+// The fault: on a full disk the settings file became empty, and the stored database path with it.
+TEST_F(SettingsStoreTest, AFullDiskFailsTheCommitAndKeepsTheFile) {
+    faults::FullFolder full;
+    const QString file = full.filePath(s("cyclora.reg"));
+    {
+        SettingsStore store(file);
+        store.setValue(programKey, s("DB_Name"), s("/home/me/db.rec"));
+    }
+    const QByteArray before = faults::contents(file);
+    SettingsStore store(file);
+    full.fill();
+    WriteResult result;
+    {
+        SettingsBatch batch(store);
+        store.setValue(programKey, s("DB_Name"), QString(3000, u'x'));
+        result = batch.commit();
+    }
+    full.lift();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(faults::contents(file), before);
+    EXPECT_EQ(store.value(programKey, s("DB_Name")), QVariant(s("/home/me/db.rec")))
+        << "the store goes back to what the file holds";
+    EXPECT_EQ(faults::strayFiles(full.path(), {s("cyclora.reg")}), QStringList());
+}
+
+TEST_F(SettingsStoreTest, SpecialAndHugeFilesAreReadAsUnreadableAndNeverReplaced) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    SettingsStore store(path()); // returns at once: a FIFO is never opened
+    EXPECT_THROW(store.setValue(programKey, s("Top"), 1), SettingsError);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    const QString huge = dir_.filePath(s("huge.reg"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(maxReadBytes + 1));
+    }
+    SettingsStore large(huge);
+    EXPECT_THROW(large.setValue(programKey, s("Top"), 1), SettingsError);
+    EXPECT_EQ(QFileInfo(huge).size(), maxReadBytes + 1);
+}
+
+TEST_F(SettingsStoreTest, OpeningTheStoreRemovesLeftoversOfKilledWrites) {
+    writeFile("REGEDIT4\n", s("cyclora.reg"));
+    writeFile("half", s("cyclora.reg.0123abcd.tmp"));
+    writeFile("half", s("cyclora.reg.bak.89abcdef.tmp"));
+    const utimbuf old{processStartTime().toSecsSinceEpoch() - 60,
+                      processStartTime().toSecsSinceEpoch() - 60};
+    for (const char* name : {"cyclora.reg.0123abcd.tmp", "cyclora.reg.bak.89abcdef.tmp"})
+        ASSERT_EQ(::utime(QFile::encodeName(dir_.filePath(s(name))).constData(), &old), 0);
+    SettingsStore(path(), SettingsStore::Leftovers::Keep);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 3) << "a reader keeps them";
+    SettingsStore store(path());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{s("cyclora.reg")});
 }

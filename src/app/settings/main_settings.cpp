@@ -5,8 +5,10 @@
 
 namespace cyclora::app::settings {
 
+using platform::accessKey;
+using platform::KeyAccess;
+using platform::KeyOpening;
 using platform::RegistryKey;
-using platform::SettingsError;
 
 namespace {
 
@@ -40,43 +42,41 @@ MainSettings defaultMainSettings(const QString& programFolder) {
 
 MainSettings loadMainSettings(platform::SettingsStore& store, const QString& programFolder) {
     const MainSettings defaults = defaultMainSettings(programFolder);
-    RegistryKey key(store);
-    if (!key.openKey(programKey(), false))
-        return defaults;
-    try {
-        MainSettings settings = readSettings(key, defaults);
-        key.closeKey();
-        return settings;
-    } catch (const SettingsError&) {
-        key.closeKey();
-        return defaults;
-    }
+    MainSettings settings = defaults;
+    const KeyAccess read = accessKey(store, programKey(), KeyOpening::Existing,
+                                     [&](RegistryKey& key) { settings = readSettings(key, defaults); });
+    return read == KeyAccess::Done ? settings : defaults;
 }
 
 bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings,
                       platform::MessageService& messages) {
-    RegistryKey key(store);
-    if (!key.openKey(programKey(), true)) {
+    platform::SettingsBatch batch(store);
+    const KeyAccess written =
+        accessKey(store, programKey(), KeyOpening::CreateMissing, [&](RegistryKey& key) {
+            key.writeBool(showDetailsName, settings.showDetails);
+            key.writeBool(showPromptName, settings.showPrompt);
+            key.writeInteger(personIndexName, settings.personIndex);
+            key.writeInteger(personGroupName, settings.personGroup);
+            key.writeString(dbNameName, settings.dbName);
+            for (int rhythm = 0; rhythm < engine::rhythmCount; ++rhythm)
+                key.writeString(appearance::attributeValueName(rhythm),
+                                appearance::formatAttribute(
+                                    settings.attributes[static_cast<std::size_t>(rhythm)]));
+        });
+    // What was written before a failed write stays.
+    const bool committed = written != KeyAccess::NotOpened && batch.commit().ok();
+    if (written != KeyAccess::Done || !committed) {
         messages.showMessage(saveSettingsErrorText);
         return false;
     }
-    bool saved = true;
-    try {
-        key.writeBool(showDetailsName, settings.showDetails);
-        key.writeBool(showPromptName, settings.showPrompt);
-        key.writeInteger(personIndexName, settings.personIndex);
-        key.writeInteger(personGroupName, settings.personGroup);
-        key.writeString(dbNameName, settings.dbName);
-        for (int rhythm = 0; rhythm < engine::rhythmCount; ++rhythm)
-            key.writeString(appearance::attributeValueName(rhythm),
-                            appearance::formatAttribute(
-                                settings.attributes[static_cast<std::size_t>(rhythm)]));
-    } catch (const SettingsError&) {
-        messages.showMessage(saveSettingsErrorText);
-        saved = false;
-    }
-    key.closeKey();
-    return saved;
+    return true;
+}
+
+bool commitSettings(platform::SettingsBatch& batch, platform::MessageService& messages) {
+    if (batch.commit())
+        return true;
+    messages.showMessage(saveSettingsErrorText);
+    return false;
 }
 
 } // namespace cyclora::app::settings

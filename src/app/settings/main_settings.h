@@ -7,6 +7,7 @@
 
 namespace cyclora::platform {
 class SettingsStore;
+class SettingsBatch;
 class MessageService;
 } // namespace cyclora::platform
 
@@ -33,9 +34,13 @@ MainSettings defaultMainSettings(const QString& programFolder);
 // colour and keeps what was decoded.
 MainSettings loadMainSettings(platform::SettingsStore& store, const QString& programFolder);
 
-// Writes in the same order, creating the key. On failure the user is told once and the writes
-// before it stay. Returns whether everything was written.
+// Writes in the same order, creating the key, as one write of the settings file (or as part of
+// the open SettingsBatch). On failure the user is told once and the writes before it stay.
+// Returns whether everything was written.
 bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings,
                       platform::MessageService& messages);
+
+// Writes what a close collected in `batch` at once; on failure the user is told as above.
+bool commitSettings(platform::SettingsBatch& batch, platform::MessageService& messages);
 
 } // namespace cyclora::app::settings

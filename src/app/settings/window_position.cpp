@@ -4,8 +4,10 @@
 
 namespace cyclora::app::settings {
 
+using platform::accessKey;
+using platform::KeyAccess;
+using platform::KeyOpening;
 using platform::RegistryKey;
-using platform::SettingsError;
 
 namespace {
 
@@ -23,21 +25,16 @@ QString windowKeyPath(const QString& componentName) {
 WindowPosition loadWindowPosition(platform::SettingsStore& store, const QString& componentName,
                                   bool withSize) {
     WindowPosition position;
-    RegistryKey key(store);
-    if (!key.openKey(windowKeyPath(componentName), false))
-        return position;
-    try {
-        position.placement = Placement::Designed;
-        position.top = key.readInteger(topName);
-        position.left = key.readInteger(leftName);
-        if (withSize) {
-            position.height = key.readInteger(heightName);
-            position.width = key.readInteger(widthName);
-        }
-    } catch (const SettingsError&) {
-        position.placement = Placement::CentreOnScreen;
-    }
-    key.closeKey();
+    const KeyAccess read = accessKey(store, windowKeyPath(componentName), KeyOpening::Existing,
+                                     [&](RegistryKey& key) {
+                                         position.top = key.readInteger(topName);
+                                         position.left = key.readInteger(leftName);
+                                         if (withSize) {
+                                             position.height = key.readInteger(heightName);
+                                             position.width = key.readInteger(widthName);
+                                         }
+                                     });
+    position.placement = read == KeyAccess::Done ? Placement::Designed : Placement::CentreOnScreen;
     return position;
 }
 
@@ -47,20 +44,19 @@ WindowPosition loadWindowPosition(platform::SettingsStore& store, const QString&
 
 void saveWindowPosition(platform::SettingsStore& store, const QString& componentName,
                         const WindowGeometry& geometry, bool withSize) {
-    RegistryKey key(store);
-    if (!key.openKey(windowKeyPath(componentName), true))
-        return;
-    try {
-        key.writeInteger(topName, geometry.top);
-        key.writeInteger(leftName, geometry.left);
-        if (withSize) {
-            key.writeInteger(heightName, geometry.height);
-            key.writeInteger(widthName, geometry.width);
-        }
-    } catch (const SettingsError&) {
-        // A position that cannot be stored only means the window is centred next time.
-    }
-    key.closeKey();
+    platform::SettingsBatch batch(store);
+    const KeyAccess written = accessKey(store, windowKeyPath(componentName),
+                                        KeyOpening::CreateMissing, [&](RegistryKey& key) {
+                                            key.writeInteger(topName, geometry.top);
+                                            key.writeInteger(leftName, geometry.left);
+                                            if (withSize) {
+                                                key.writeInteger(heightName, geometry.height);
+                                                key.writeInteger(widthName, geometry.width);
+                                            }
+                                        });
+    // A position that cannot be stored only means the window is centred next time.
+    if (written != KeyAccess::NotOpened)
+        batch.commit();
 }
 
 void saveWindowPosition(platform::SettingsStore& store, const QString& componentName,

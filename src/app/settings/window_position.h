@@ -43,7 +43,7 @@ WindowPosition loadWindowPosition(platform::SettingsStore& store, const QString&
 WindowPosition loadWindowPosition(platform::SettingsStore& store, const QString& componentName);
 
 // Creates the subkey; a failed write is ignored, and nothing is written when the subkey cannot be
-// opened.
+// opened. One write of the settings file, or part of the open SettingsBatch.
 void saveWindowPosition(platform::SettingsStore& store, const QString& componentName,
                         const WindowGeometry& geometry, bool withSize);
 void saveWindowPosition(platform::SettingsStore& store, const QString& componentName,

@@ -1,0 +1,111 @@
+#include "help_viewer/chm_file.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <chm_lib.h>
+
+namespace cyclora::help {
+
+namespace {
+
+QByteArray objectName(const QString& objectPath) {
+    return objectPath.startsWith(u'/') ? objectPath.toUtf8() : '/' + objectPath.toUtf8();
+}
+
+// An entry's text up to its terminating zero.
+QString entryText(const QByteArray& entry) {
+    const qsizetype end = entry.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? entry : entry.left(end));
+}
+
+QString absolute(const QString& path) {
+    return path.isEmpty() || path.startsWith(u'/') ? path : u'/' + path;
+}
+
+} // namespace
+
+void ChmFile::Closer::operator()(chmFile* file) const { chm_close(file); }
+
+ChmFile::ChmFile(const QString& path) : path_(path) {
+    handle_.reset(chm_open(QFile::encodeName(path).constData()));
+}
+
+ChmFile::~ChmFile() = default;
+
+std::optional<QByteArray> ChmFile::read(const QString& objectPath) const {
+    if (!handle_)
+        return std::nullopt;
+    chmUnitInfo unit{};
+    if (chm_resolve_object(handle_.get(), objectName(objectPath).constData(), &unit) !=
+        CHM_RESOLVE_SUCCESS)
+        return std::nullopt;
+    QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
+    if (unit.length == 0)
+        return data;
+    const LONGINT64 got =
+        chm_retrieve_object(handle_.get(), &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
+                            static_cast<LONGINT64>(unit.length));
+    if (got != static_cast<LONGINT64>(unit.length))
+        return std::nullopt;
+    return data;
+}
+
+bool ChmFile::contains(const QString& objectPath) const {
+    if (!handle_)
+        return false;
+    chmUnitInfo unit{};
+    return chm_resolve_object(handle_.get(), objectName(objectPath).constData(), &unit) ==
+           CHM_RESOLVE_SUCCESS;
+}
+
+QStringList ChmFile::files() const {
+    QStringList result;
+    if (!handle_)
+        return result;
+    const auto collect = [](chmFile*, chmUnitInfo* unit, void* context) -> int {
+        static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
+        return CHM_ENUMERATOR_CONTINUE;
+    };
+    chm_enumerate(handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collect, &result);
+    return result;
+}
+
+QByteArray ChmFile::systemEntry(int code) const {
+    // #SYSTEM: a 32-bit version, then entries of a 16-bit code, a 16-bit length and the data.
+    const std::optional<QByteArray> system = read(QStringLiteral("/#SYSTEM"));
+    if (!system)
+        return {};
+    qsizetype at = 4;
+    while (at + 4 <= system->size()) {
+        const auto entryCode = qFromLittleEndian<quint16>(system->constData() + at);
+        const auto length = qFromLittleEndian<quint16>(system->constData() + at + 2);
+        at += 4;
+        if (at + length > system->size())
+            break;
+        if (entryCode == code)
+            return system->mid(at, length);
+        at += length;
+    }
+    return {};
+}
+
+QString ChmFile::title() const { return entryText(systemEntry(3)); }
+
+QString ChmFile::defaultTopic() const { return absolute(entryText(systemEntry(2))); }
+
+QString ChmFile::contentsPath() const { return namedOrFirst(0, QLatin1String(".hhc")); }
+
+QString ChmFile::indexPath() const { return namedOrFirst(1, QLatin1String(".hhk")); }
+
+QString ChmFile::namedOrFirst(int code, QLatin1String extension) const {
+    const QString named = absolute(entryText(systemEntry(code)));
+    if (!named.isEmpty() && contains(named))
+        return named;
+    for (const QString& file : files())
+        if (file.endsWith(extension, Qt::CaseInsensitive))
+            return file;
+    return {};
+}
+
+} // namespace cyclora::help

@@ -1,0 +1,42 @@
+#include "help_viewer/ui/chm_browser.h"
+
+#include "help_viewer/chm_file.h"
+
+#include <QImage>
+#include <QTextDocument>
+
+namespace cyclora::help {
+
+ChmBrowser::ChmBrowser(std::unique_ptr<ChmFile> file, QWidget* parent)
+    : QTextBrowser(parent), file_(std::move(file)) {}
+
+ChmBrowser::~ChmBrowser() = default;
+
+QUrl ChmBrowser::pageUrl(const QString& page) {
+    QUrl url;
+    url.setScheme(scheme);
+    url.setPath(page.startsWith(u'/') ? page : u'/' + page);
+    return url;
+}
+
+QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
+    if (name.scheme() != scheme)
+        return {};
+    const std::optional<QByteArray> data = file_->read(name.path());
+    switch (type) {
+    case QTextDocument::HtmlResource:
+        if (!data)
+            return QStringLiteral("<html><head><title>Page not found</title></head><body>"
+                                  "<h2>Page not found</h2><p>The help file %1 has no page %2.</p>"
+                                  "</body></html>")
+                .arg(file_->path().toHtmlEscaped(), name.path().toHtmlEscaped());
+        // A byte array lets the browser honour the page's declared character set.
+        return *data;
+    case QTextDocument::ImageResource: return data ? QVariant(QImage::fromData(*data)) : QVariant();
+    case QTextDocument::StyleSheetResource:
+        return data ? QVariant(QString::fromUtf8(*data)) : QVariant();
+    default: return {};
+    }
+}
+
+} // namespace cyclora::help

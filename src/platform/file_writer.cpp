@@ -1,0 +1,316 @@
+#include "platform/file_writer.h"
+
+#include "platform/bounded_read.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cyclora::platform {
+
+namespace {
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString failure(const QString& what, const QString& path, int error) {
+    return what.arg(QDir::toNativeSeparators(path)) + QStringLiteral(": ") + systemError(error);
+}
+
+QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
+
+// Writes all of bytes, going on after partial writes and interruptions; 0 or the errno.
+int writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t done = ::write(fd, data, static_cast<size_t>(left));
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (done == 0)
+            return EIO;
+        data += done;
+        left -= done;
+    }
+    return 0;
+}
+
+int closeChecked(int fd) { return ::close(fd) == 0 || errno == EINTR ? 0 : errno; }
+
+// The descriptor a path names that stands for a stream the process already holds: "-",
+// /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N. Opening those anew would start a second
+// file position (or replace a redirected file), so they are written through the held descriptor.
+std::optional<int> heldDescriptor(const QString& path) {
+    if (path == standardOutputPath || path == QLatin1String("/dev/stdout"))
+        return STDOUT_FILENO;
+    if (path == QLatin1String("/dev/stderr"))
+        return STDERR_FILENO;
+    static const QRegularExpression fdPath(
+        QRegularExpression::anchoredPattern(QStringLiteral("/(?:dev|proc/self)/fd/(\\d{1,4})")));
+    const QRegularExpressionMatch match = fdPath.match(path);
+    if (match.hasMatch())
+        return match.captured(1).toInt();
+    return std::nullopt;
+}
+
+// The file a path finally names: symbolic links are written through, not replaced.
+QString resolved(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+QString temporaryName(const QString& target) {
+    return target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                 QLatin1Char('0'));
+}
+
+// A new file of the writer's own naming beside target: descriptor and name, or the errno.
+struct Temporary {
+    int fd = -1;
+    QString name;
+    int error = 0;
+};
+
+Temporary createTemporary(const QString& target) {
+    Temporary temporary;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary.name = temporaryName(target);
+        temporary.fd = ::open(encoded(temporary.name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (temporary.fd >= 0 || errno != EEXIST)
+            break;
+    }
+    temporary.error = temporary.fd < 0 ? errno : 0;
+    return temporary;
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // the rename itself on disk; a folder that cannot be synced still has it
+        ::close(fd);
+    }
+}
+
+// `backup` takes the current contents of `target` in one step, so that at every moment both
+// names hold a complete file: a hard link keeps the very file; where links are not supported the
+// bytes are copied through the writer.
+WriteResult keepBackup(const QString& target, const QString& backup) {
+    if (QFileInfo(backup).isDir())
+        return {failure(QStringLiteral("Cannot keep the backup %1"), backup, EISDIR)};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString link = temporaryName(backup);
+        if (::link(encoded(target).constData(), encoded(link).constData()) != 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        if (::rename(encoded(link).constData(), encoded(backup).constData()) == 0)
+            return {};
+        const int error = errno;
+        ::unlink(encoded(link).constData());
+        return {failure(QStringLiteral("Cannot keep the backup %1"), backup, error)};
+    }
+    const BoundedRead current = readBoundedFile(target);
+    if (current.status != BoundedRead::Status::Ok)
+        return {QStringLiteral("Cannot keep the backup %1: %2")
+                    .arg(QDir::toNativeSeparators(backup), current.error)};
+    return writeFile(backup, current.bytes);
+}
+
+WriteResult writeDirectly(int fd, const QString& path, const QByteArray& bytes) {
+    if (const int error = writeAll(fd, bytes))
+        return {failure(QStringLiteral("Cannot write %1"), path, error)};
+    // Pipes and terminals cannot be synced; a device that can is.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+        return {failure(QStringLiteral("Cannot write %1"), path, errno)};
+    return {};
+}
+
+WriteResult writeSpecial(const QString& target, const QByteArray& bytes) {
+    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {failure(QStringLiteral("Cannot open %1"), target, errno)};
+    WriteResult result = writeDirectly(fd, target, bytes);
+    if (const int error = closeChecked(fd); result.ok() && error)
+        result.error = failure(QStringLiteral("Cannot write %1"), target, error);
+    return result;
+}
+
+// The folder takes no new file but the file is writable: overwrite it, and put the old bytes
+// back when the new ones do not all fit.
+WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
+    const BoundedRead old = readBoundedFile(target);
+    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+    int error = writeAll(fd, bytes);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (error && old.status == BoundedRead::Status::Ok && ::lseek(fd, 0, SEEK_SET) == 0 &&
+        writeAll(fd, old.bytes) == 0) {
+        if (::ftruncate(fd, static_cast<off_t>(old.bytes.size())) == 0)
+            ::fsync(fd);
+    }
+    if (const int closeError = closeChecked(fd); !error)
+        error = closeError;
+    if (error)
+        return {failure(QStringLiteral("Cannot write %1"), target, error)};
+    return {};
+}
+
+WriteResult replaceFile(const QString& target, const struct stat* existing, const QByteArray& bytes,
+                        const WriteOptions& options) {
+    const QString folder = QFileInfo(target).absolutePath();
+    Temporary temporary = createTemporary(target);
+    if (temporary.fd < 0) {
+        const int error = temporary.error;
+        if (existing && (error == EACCES || error == EPERM || error == EROFS) &&
+            ::access(encoded(target).constData(), W_OK) == 0)
+            return writeInPlace(target, bytes);
+        return {failure(QStringLiteral("Cannot create a file in %1"), folder, error)};
+    }
+    const auto fail = [&](const QString& what, int error) {
+        if (temporary.fd >= 0)
+            ::close(temporary.fd);
+        ::unlink(encoded(temporary.name).constData());
+        return WriteResult{failure(what, target, error)};
+    };
+    // The new file keeps the old one's permissions.
+    if (existing && ::fchmod(temporary.fd, existing->st_mode & 07777) != 0)
+        return fail(QStringLiteral("Cannot write %1"), errno);
+    if (const int error = writeAll(temporary.fd, bytes))
+        return fail(QStringLiteral("Cannot write %1"), error);
+    if (::fsync(temporary.fd) != 0)
+        return fail(QStringLiteral("Cannot write %1"), errno);
+    const int closeError = closeChecked(temporary.fd);
+    temporary.fd = -1;
+    if (closeError)
+        return fail(QStringLiteral("Cannot write %1"), closeError);
+    if (existing && !options.backupPath.isEmpty() && options.backupPath != target) {
+        if (WriteResult kept = keepBackup(target, options.backupPath); !kept) {
+            ::unlink(encoded(temporary.name).constData());
+            return kept;
+        }
+    }
+    if (::rename(encoded(temporary.name).constData(), encoded(target).constData()) != 0)
+        return fail(QStringLiteral("Cannot replace %1"), errno);
+    syncFolder(folder);
+    return {};
+}
+
+} // namespace
+
+bool namesStandardOutput(const QString& path) { return heldDescriptor(path) == STDOUT_FILENO; }
+
+WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
+    if (path.isEmpty())
+        return {QStringLiteral("No file name given")};
+    if (const std::optional<int> fd = heldDescriptor(path))
+        return writeDirectly(*fd, path == standardOutputPath ? QStringLiteral("standard output") : path,
+                             bytes);
+    const QString target = resolved(path);
+    struct stat info {};
+    if (::stat(encoded(target).constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return {failure(QStringLiteral("Cannot write %1"), target, EISDIR)};
+        if (!S_ISREG(info.st_mode))
+            return writeSpecial(target, bytes);
+        return replaceFile(target, &info, bytes, options);
+    }
+    if (errno != ENOENT)
+        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+    return replaceFile(target, nullptr, bytes, options);
+}
+
+WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,
+                      const WriteOptions& options) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!produce(buffer))
+        return {QStringLiteral("Cannot write %1: the content could not be made")
+                    .arg(QDir::toNativeSeparators(path))};
+    return writeFile(path, buffer.data(), options);
+}
+
+WriteResult checkWritable(const QString& path) {
+    if (path.isEmpty())
+        return {QStringLiteral("No file name given")};
+    if (heldDescriptor(path))
+        return {};
+    const QString target = resolved(path);
+    struct stat info {};
+    if (::stat(encoded(target).constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return {failure(QStringLiteral("Cannot write %1"), target, EISDIR)};
+        if (::access(encoded(target).constData(), W_OK) != 0)
+            return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+        return {};
+    }
+    if (errno != ENOENT)
+        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+    const QString folder = QFileInfo(target).absolutePath();
+    if (::access(encoded(folder).constData(), W_OK) != 0)
+        return {failure(QStringLiteral("Cannot create a file in %1"), folder, errno)};
+    return {};
+}
+
+int removeStaleTemporaryFiles(const QString& path, const QDateTime& before) {
+    const QFileInfo info(path);
+    const QRegularExpression ours(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
+    const QDir folder = info.dir();
+    int removed = 0;
+    const QFileInfoList candidates =
+        folder.entryInfoList({info.fileName() + QStringLiteral(".*.tmp")},
+                             QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& candidate : candidates) {
+        if (ours.match(candidate.fileName()).hasMatch() && !candidate.isSymLink() &&
+            candidate.lastModified() < before && QFile::remove(candidate.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
+QDateTime processStartTime() {
+    // Field 22 of /proc/self/stat: the start in clock ticks after boot; with the time since boot
+    // now, that is so long ago (to the tick, where the boot time itself is given in seconds only).
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    timespec sinceBoot{};
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (stat.open(QIODevice::ReadOnly) && ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) == 0) {
+        const QByteArray self = stat.readAll();
+        // After the ")" that ends the program's name the fields start at the third.
+        const QList<QByteArray> fields = self.mid(self.lastIndexOf(')') + 2).split(' ');
+        const long ticks = ::sysconf(_SC_CLK_TCK);
+        if (fields.size() > 19 && ticks > 0) {
+            // The end of the tick it started in: a file of a run killed just before is older.
+            const qint64 startedMs = (fields[19].toLongLong() + 1) * 1000 / ticks;
+            const qint64 nowMs = qint64(sinceBoot.tv_sec) * 1000 + sinceBoot.tv_nsec / 1000000;
+            return now.addMSecs(startedMs - nowMs);
+        }
+    }
+    return now;
+}
+
+} // namespace cyclora::platform

@@ -1,0 +1,55 @@
+#pragma once
+// Every file the program writes goes through writeFile, so no write is reported as done unless
+// every byte reached the disk:
+// - a regular file (or a missing one) is written to a temporary file beside it, flushed and synced,
+//   then renamed over it; an interrupted or failed write leaves the old file whole;
+// - where the folder takes no new file but the file itself is writable, the file is rewritten in
+//   place (its old contents are put back if that fails);
+// - anything else (a FIFO, a device, "-" for standard output) is written into directly and never
+//   replaced by a regular file.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+namespace cyclora::platform {
+
+// Empty error: written.
+struct WriteResult {
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+struct WriteOptions {
+    // When set and a regular file is replaced, its previous contents stay under this name.
+    QString backupPath;
+};
+
+// The path that names standard output.
+inline const QString standardOutputPath = QStringLiteral("-");
+// "-", /dev/stdout, /dev/fd/1 or /proc/self/fd/1.
+bool namesStandardOutput(const QString& path);
+
+WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteOptions& options = {});
+// For content produced by a writer that takes a device; false from it is a failed write.
+WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,
+                      const WriteOptions& options = {});
+
+// Whether writeFile could write there, without changing anything: so a command with several
+// outputs refuses before it writes the first.
+WriteResult checkWritable(const QString& path);
+
+// Temporary files of this writer beside path ("<name>.<8 hex digits>.tmp") that were last changed
+// before `before`: what a killed write left. Returns how many were removed.
+int removeStaleTemporaryFiles(const QString& path, const QDateTime& before);
+
+// When the running process started (the end of the clock tick it started in); temporary files
+// older than this belong to earlier runs.
+QDateTime processStartTime();
+
+} // namespace cyclora::platform
