@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates, under Xvfb with the shipped database and a fixed person: docs/main-window-*.png
 # (the main window on each chart page), docs/day-info*.png (the day info window in its three
-# views), docs/about-box.png and docs/help-window.png; docs/forecast-window.png from the widget
-# tests; and copies the pictures the help pages show into help/images. Needs a build
-# (scripts/build.sh), imagemagick and xdotool. Rebuild afterwards so that pulsenta.chm carries the
-# new pictures.
+# views), docs/about-box.png, docs/help-window.png and docs/names-editor.png (the names database
+# editor); docs/forecast-window.png from the widget tests; and copies the pictures the help pages
+# show into help/images. Needs a build (scripts/build.sh), imagemagick and xdotool. Rebuild
+# afterwards so that pulsenta.chm carries the new pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
@@ -38,6 +38,16 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool mousemove --window "$wid" 600 30; sleep 0.3
     import -window "$wid" "docs/main-window-$1.png"
   done
+  # The names database editor (Alt+E), closed again by its Cancel button.
+  xdotool key alt+e
+  ed=$(timeout 15 xdotool search --sync --onlyvisible --name "^ Names Database - ")
+  sleep 0.7
+  xdotool mousemove --window "$ed" 70 47 click 1; sleep 0.3   # the celebrities
+  xdotool mousemove --window "$ed" 70 200 click 1; sleep 0.3  # a person
+  xdotool mousemove --window "$ed" 270 300; sleep 0.3
+  import -window "$ed" docs/names-editor.png
+  xdotool mousemove --window "$ed" 232 324 click 1; sleep 0.5
+  xdotool windowfocus --sync "$wid"; sleep 0.5
   # Back to the primary page, then the day info window of the calculation date (Alt+D) in its
   # three views (keys 1, 2, 3).
   xdotool mousemove --window "$wid" 70 72 click 1; sleep 0.5

@@ -11,6 +11,8 @@
 #include "dayinfo/day_info.h"
 #include "engine/date_text.h"
 #include "namesdb/database_setup.h"
+#include "namesdb/ui/edit_db_form.h"
+#include "namesdb/ui/sel_form.h"
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
 #include "platform/message_service.h"
@@ -71,8 +73,7 @@ void TMainForm::FormCreate() {
     namesdb::setUpDatabase(context_.programFolder, dbFileName_, database_, context_.messages,
                            context_.clock);
 
-    FillGroupLists();
-    selectPerson(stored.personGroup, stored.personIndex);
+    selectPerson(stored.personGroup, stored.personIndex); // fills the group lists first
 
     setWindowTitle(platform::toQString(engine::productTitle));
     promptShown_ = false;
@@ -125,6 +126,7 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::FormActivate() {
     FormResize();
+    ShowStartupPrompt();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -50,6 +50,10 @@ class TDayInfo;
 namespace cyclora::forecast::ui {
 class TFindDays;
 }
+namespace cyclora::namesdb::ui {
+class TEditDBForm;
+class TSelForm;
+} // namespace cyclora::namesdb::ui
 
 namespace cyclora::app {
 
@@ -141,6 +145,11 @@ private:
     void MonthMinusClick();
     void CDateChange();
 
+    // The names database editor (open_names_editor.cpp) and the start-up selector
+    // (startup_prompt.cpp).
+    void AddBtnClick();
+    void ShowStartupPrompt();
+
     // Menus and chart clicks.
     void PromptClick();
     void DescribeClick();
@@ -200,6 +209,9 @@ private:
     forecast::ui::TFindDays* findDays_ = nullptr; // made on first use, a child of this window
     QMenu* helpMenu_ = nullptr;
     TAboutBox* aboutBox_ = nullptr; // created on first use, owned as a child
+
+    std::unique_ptr<namesdb::ui::TEditDBForm> editDBForm_;
+    std::unique_ptr<namesdb::ui::TSelForm> selForm_;
 };
 
 } // namespace cyclora::app

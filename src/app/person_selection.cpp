@@ -80,6 +80,8 @@ void TMainForm::PageControlChange() {
 }
 
 void TMainForm::selectPerson(int group, int person) {
+    // The database may have changed since the lists were filled (the editor hands back this way).
+    FillGroupLists();
     if (group < 0 || group >= group1_->count())
         group = 0;
     group1_->setCurrentIndex(group);

@@ -2,6 +2,11 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace cyclora::namesdb {
 
@@ -19,12 +24,112 @@ QCollator makeCollator() {
 
 int sign(int value) { return (value > 0) - (value < 0); }
 
+constexpr char16_t firstPrintable = 0x20;
+constexpr char16_t lastPrintable = 0x7e;
+
+bool printable(QChar c) { return c.unicode() >= firstPrintable && c.unicode() <= lastPrintable; }
+
+// Most names are printable ASCII, which a collation without contractions orders character by
+// character by one weight each. The weights are the characters' ranks under the collation; they
+// are used only after checking, on every text of one and two such characters, that they order
+// exactly as the collation does (a contraction such as "ch", or an ignorable character, fails
+// the check and leaves every comparison to the collation).
+class AsciiWeights {
+public:
+    explicit AsciiWeights(const QCollator& collator) {
+        QString chars;
+        for (char16_t c = firstPrintable; c <= lastPrintable; ++c)
+            chars.append(QChar(c));
+        std::stable_sort(chars.begin(), chars.end(), [&collator](QChar a, QChar b) {
+            return collator.compare(QStringView(&a, 1), QStringView(&b, 1)) < 0;
+        });
+        int rank = 0;
+        for (qsizetype i = 0; i < chars.size(); ++i) {
+            if (i > 0 &&
+                collator.compare(QStringView(&chars[i - 1], 1), QStringView(&chars[i], 1)) != 0)
+                ++rank;
+            weight_[chars[i].unicode()] = static_cast<std::uint8_t>(rank);
+        }
+        QStringList texts;
+        for (QChar a : std::as_const(chars)) {
+            texts.append(QString(a));
+            for (QChar b : std::as_const(chars))
+                texts.append(QString(a) + b);
+        }
+        std::sort(texts.begin(), texts.end(), [&collator](const QString& a, const QString& b) {
+            return collator.compare(a, b) < 0;
+        });
+        for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
+            if (compare(texts[i], texts[i + 1]) != sign(collator.compare(texts[i], texts[i + 1])))
+                return;
+        }
+        valid_ = true;
+    }
+
+    // The collation's order of the two texts, or nothing when one holds another character.
+    std::optional<int> compare(QStringView a, QStringView b) const {
+        const qsizetype common = std::min(a.size(), b.size());
+        for (qsizetype i = 0; i < common; ++i) {
+            if (!printable(a[i]) || !printable(b[i]))
+                return std::nullopt;
+            const int wa = weight_[a[i].unicode()];
+            const int wb = weight_[b[i].unicode()];
+            if (wa != wb)
+                return wa < wb ? -1 : 1;
+        }
+        const QStringView rest = a.size() > b.size() ? a.sliced(common) : b.sliced(common);
+        if (!std::all_of(rest.begin(), rest.end(), printable))
+            return std::nullopt;
+        return sign(static_cast<int>(a.size() - b.size()));
+    }
+
+    bool valid() const { return valid_; }
+
+    // Seven bits a character, 0 past the end: a shorter text comes first, as above.
+    quint64 prefixKey(QStringView text) const {
+        if (!valid_)
+            return 0;
+        quint64 key = 0;
+        for (qsizetype i = 0; i < 8; ++i) {
+            quint64 w = 0;
+            if (i < text.size()) {
+                if (!printable(text[i]))
+                    return 0;
+                w = weight_[text[i].unicode()] + 1u;
+            }
+            key = key << 7 | w;
+        }
+        return key | quint64(1) << 63;
+    }
+
+private:
+    std::array<std::uint8_t, lastPrintable + 1> weight_{};
+    bool valid_ = false;
+};
+
+struct Collation {
+    QCollator collator = makeCollator();
+    AsciiWeights ascii{collator};
+};
+
+const Collation& collation() {
+    static const Collation instance;
+    return instance;
+}
+
 } // namespace
 
+quint64 collationPrefixKey(QStringView text) { return collation().ascii.prefixKey(text); }
+
 int compareIgnoringCase(QStringView a, QStringView b) {
-    static const QCollator collator = makeCollator();
-    if (const int byCollation = collator.compare(a, b))
-        return sign(byCollation);
+    const Collation& c = collation();
+    std::optional<int> byCollation;
+    if (c.ascii.valid())
+        byCollation = c.ascii.compare(a, b);
+    if (!byCollation)
+        byCollation = sign(c.collator.compare(a, b));
+    if (*byCollation)
+        return *byCollation;
     return sign(a.compare(b, Qt::CaseInsensitive));
 }
 

@@ -13,4 +13,10 @@ int compareIgnoringCase(QStringView a, QStringView b);
 
 inline bool equalIgnoringCase(QStringView a, QStringView b) { return compareIgnoringCase(a, b) == 0; }
 
+// A number for sorting many texts: where the numbers of two texts are both non-zero and differ,
+// they order the texts as compareIgnoringCase does; otherwise compare the texts. Non-zero for
+// texts whose first eight characters are printable ASCII (under a collation that orders those
+// character by character).
+quint64 collationPrefixKey(QStringView text);
+
 } // namespace cyclora::namesdb

@@ -1,6 +1,7 @@
 #include "namesdb/database_files.h"
 
 #include "namesdb/database_format.h"
+#include "namesdb/kept_original.h"
 #include "platform/clock.h"
 #include "platform/message_service.h"
 
@@ -52,8 +53,15 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
                                             "instead"));
         return LoadOutcome::Refused;
     case DatabaseFileRead::Status::Unreadable: {
+        // A file about to be replaced is kept where no later save reaches it.
+        const QString kept = keepOriginal(path);
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
-        messages.showMessage(created ? problems + QStringLiteral("New empty DB created")
+        if (!created && !kept.isEmpty())
+            QFile::remove(kept); // not replaced after all
+        messages.showMessage(created ? problems + QStringLiteral("New empty DB created") +
+                                           (kept.isEmpty() ? QString()
+                                                           : QStringLiteral("\nThe file is kept as ") +
+                                                                 QDir::toNativeSeparators(kept))
                                      : problems + QStringLiteral("A new empty DB could not be "
                                                                  "saved: ") + created.error);
         return created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved;
@@ -62,9 +70,15 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
         break;
     }
     if (read.groups.size() < 2) {
+        const QString kept = keepOriginal(path);
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
-        if (created)
+        if (created) {
+            if (!kept.isEmpty())
+                messages.showMessage(replacedDatabaseMessage(path, kept));
             return LoadOutcome::CreatedTooSmall;
+        }
+        if (!kept.isEmpty())
+            QFile::remove(kept); // not replaced after all
         messages.showMessage(problems + QStringLiteral("It holds fewer than two groups, and a new "
                                                        "empty DB could not be saved: ") +
                              created.error);
@@ -92,16 +106,7 @@ bool mergeDatabaseFile(NamesDatabase& database, const QString& path, const platf
         return false;
     NamesDatabase incoming(std::move(read.groups));
     incoming.fillEmptyGroups(newPersonRecord(clock.today()));
-    for (const Group& group : incoming.groups()) {
-        const qsizetype match = database.findGroup(group.name);
-        if (match < 0) {
-            database.appendGroup(group.name, group.persons);
-            continue;
-        }
-        PersonSet& persons = database.group(match).persons;
-        for (const PersonRecord& record : group.persons)
-            persons.insert(record);
-    }
+    database.merge(incoming.groups());
     return true;
 }
 

@@ -35,7 +35,7 @@ private:
     std::optional<QStringDecoder> windows1252_;
 };
 
-QString writable(QString text) {
+QString writableName(QString text) {
     for (QChar& c : text) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char(ctrlZ))
             c = QLatin1Char(' ');
@@ -43,15 +43,40 @@ QString writable(QString text) {
     return text;
 }
 
-} // namespace
-
-QList<Group> parseDatabaseText(QByteArrayView data) {
+// The text up to Ctrl-Z, without a BOM, with LF alone ending each line: CR is dropped, except in
+// a text without any LF, whose lines it ends (old Mac files would otherwise read as one line).
+QByteArray plainLines(QByteArrayView data) {
     if (const qsizetype end = data.indexOf(ctrlZ); end >= 0)
         data = data.first(end);
     if (data.startsWith("\xEF\xBB\xBF")) // a BOM some editors add
         data = data.sliced(3);
     QByteArray text = data.toByteArray();
-    text.removeIf([](char c) { return c == '\r'; });
+    if (!text.contains('\n'))
+        text.replace('\r', '\n');
+    else
+        text.removeIf([](char c) { return c == '\r'; });
+    return text;
+}
+
+} // namespace
+
+QStringList textLines(QByteArrayView data) {
+    const QByteArray text = plainLines(data);
+    QStringList lines;
+    LineDecoder decoder;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        lines.append(decoder.decode(QByteArrayView(text.constData() + start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+QList<Group> parseDatabaseText(QByteArrayView data) {
+    const QByteArray text = plainLines(data);
 
     QList<Group> groups;
     QList<QStringList> records; // per group, sorted once at the end
@@ -82,10 +107,10 @@ QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd)
     QByteArray out;
     for (const Group& group : database.groups()) {
         out += '#';
-        out += writable(group.name).toUtf8();
+        out += writableName(group.name).toUtf8();
         out += lineEnd;
         for (const PersonRecord& record : group.persons) {
-            out += writable(record).toUtf8();
+            out += storableRecord(record).toUtf8();
             out += lineEnd;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The database file's text: one line per group header ("#name") or person record, ";" comments
-// and blank lines ignored. Read: CR dropped wherever it stands, Ctrl-Z ends the file, each line
+// and blank lines ignored. Read: CR dropped wherever it stands (in a file without any LF, CR ends
+// a line: old Mac line ends), Ctrl-Z ends the file, each line
 // UTF-8 or, when it is not valid UTF-8, Windows-1252 (files of the older Windows version).
 // Written: UTF-8 without BOM, headers and records only.
 #include "namesdb/names_database.h"
@@ -15,8 +16,13 @@ namespace cyclora::namesdb {
 QList<Group> parseDatabaseText(QByteArrayView data);
 
 // Every group as "#" + name, then its records; each line followed by lineEnd. A line break or
-// Ctrl-Z inside a name or record would split or end the file, so each becomes a blank.
+// Ctrl-Z inside a name or record would split or end the file, so each becomes a blank; a record
+// that would read as a header, a comment or a blank line is written as storableRecord makes it.
 QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd = "\r\n");
+
+// The lines of a text file as the reader sees them (Ctrl-Z, BOM, line ends, encoding as above),
+// blank ones included. The old files of the import are read this way.
+QStringList textLines(QByteArrayView data);
 
 // A database file read without changing anything on disk.
 struct DatabaseFileRead {

@@ -3,6 +3,8 @@
 #include "namesdb/collation.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace cyclora::namesdb {
 
@@ -10,22 +12,43 @@ namespace {
 
 bool recordLess(const QString& a, const QString& b) { return compareIgnoringCase(a, b) < 0; }
 
+struct NameLess {
+    bool operator()(const QString& a, const QString& b) const { return recordLess(a, b); }
+};
+
 } // namespace
 
 PersonSet PersonSet::fromRecords(QStringList records) {
-    // Sorting once is far cheaper than inserting a large file's lines one by one.
-    std::stable_sort(records.begin(), records.end(), recordLess);
-    const auto last = std::unique(records.begin(), records.end(), [](const QString& a, const QString& b) {
-        return compareIgnoringCase(a, b) == 0;
-    });
-    records.erase(last, records.end());
+    // Sorting once is far cheaper than inserting a large file's lines one by one; most
+    // comparisons are settled by the records' prefix keys, without reading the texts.
+    struct Keyed {
+        quint64 key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(records.size()));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        keyed.push_back({collationPrefixKey(records.at(i)), i});
+    const auto order = [&records](const Keyed& a, const Keyed& b) {
+        if (a.key && b.key && a.key != b.key)
+            return a.key < b.key ? -1 : 1;
+        return compareIgnoringCase(records.at(a.index), records.at(b.index));
+    };
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&order](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
     PersonSet set;
-    set.records_ = std::move(records);
+    set.records_.reserve(records.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && order(keyed[i - 1], keyed[i]) == 0)
+            continue; // of records equal when case is ignored the first is kept
+        set.records_.append(records.at(keyed[i].index));
+    }
     return set;
 }
 
 qsizetype PersonSet::lowerBound(const PersonRecord& record) const {
-    return std::lower_bound(records_.cbegin(), records_.cend(), record, recordLess) - records_.cbegin();
+    return std::lower_bound(records_.cbegin(), records_.cend(), record, recordLess) -
+           records_.cbegin();
 }
 
 qsizetype PersonSet::indexOf(const PersonRecord& record) const {
@@ -51,6 +74,45 @@ bool PersonSet::remove(const PersonRecord& record) {
     return true;
 }
 
+void PersonSet::insertAll(const PersonSet& other) {
+    if (other.isEmpty())
+        return;
+    QStringList merged;
+    merged.reserve(records_.size() + other.size());
+    auto ours = records_.cbegin();
+    auto theirs = other.records_.cbegin();
+    while (ours != records_.cend() && theirs != other.records_.cend()) {
+        const int order = compareIgnoringCase(*ours, *theirs);
+        if (order <= 0) {
+            merged.append(*ours++);
+            if (order == 0)
+                ++theirs; // present already: ours is kept
+        } else {
+            merged.append(*theirs++);
+        }
+    }
+    for (; ours != records_.cend(); ++ours)
+        merged.append(*ours);
+    for (; theirs != other.records_.cend(); ++theirs)
+        merged.append(*theirs);
+    records_ = std::move(merged);
+}
+
+void PersonSet::removePositions(const QList<qsizetype>& sortedPositions) {
+    qsizetype kept = 0;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < records_.size(); ++i) {
+        if (next < sortedPositions.size() && sortedPositions.at(next) == i) {
+            ++next;
+            continue;
+        }
+        if (kept != i)
+            records_[kept] = std::move(records_[i]);
+        ++kept;
+    }
+    records_.resize(kept);
+}
+
 Group& NamesDatabase::appendGroup(const QString& name, PersonSet persons) {
     groups_.append({name, std::move(persons)});
     return groups_.last();
@@ -62,6 +124,20 @@ qsizetype NamesDatabase::findGroup(const QString& name) const {
             return i;
     }
     return -1;
+}
+
+void NamesDatabase::merge(const QList<Group>& incoming) {
+    // Group names to the first group of that name; emplace keeps the first.
+    std::map<QString, qsizetype, NameLess> byName;
+    for (qsizetype i = 0; i < groups_.size(); ++i)
+        byName.emplace(groups_.at(i).name, i);
+    for (const Group& group : incoming) {
+        const auto [at, added] = byName.emplace(group.name, groups_.size());
+        if (added)
+            groups_.append(group);
+        else
+            groups_[at->second].persons.insertAll(group.persons);
+    }
 }
 
 void NamesDatabase::fillEmptyGroups(const PersonRecord& placeholder) {

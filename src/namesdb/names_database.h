@@ -21,6 +21,10 @@ public:
     // False when no equal record is present.
     bool remove(const PersonRecord& record);
     void removeAt(qsizetype index) { records_.removeAt(index); }
+    // Adds every record of the other set that is not present, in one pass over both.
+    void insertAll(const PersonSet& other);
+    // Removes the records at the given positions (sorted ascending, no repeats), in one pass.
+    void removePositions(const QList<qsizetype>& sortedPositions);
     void clear() { records_.clear(); }
 
     // -1 when no record is equal (case ignored).
@@ -71,6 +75,9 @@ public:
     qsizetype findGroup(const QString& name) const;
     // Gives every empty group the placeholder record: no group is ever left empty.
     void fillEmptyGroups(const PersonRecord& placeholder);
+    // Adds other groups: each joins the first group of its name (case ignored), present records
+    // skipped; a group of a new name is appended. O(n log n) in groups and persons.
+    void merge(const QList<Group>& incoming);
     void clear() { groups_.clear(); }
 
     bool operator==(const NamesDatabase&) const = default;

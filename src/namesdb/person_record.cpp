@@ -3,6 +3,8 @@
 #include "engine/date_text.h"
 #include "platform/qt_dates.h"
 
+#include <algorithm>
+
 namespace cyclora::namesdb {
 
 PersonFields parsePersonRecord(const PersonRecord& record) {
@@ -15,6 +17,61 @@ PersonFields parsePersonRecord(const PersonRecord& record) {
     if (second < 0)
         return {record.left(first), rest, space};
     return {record.left(first), rest.left(second), rest.mid(second + 1, 1)};
+}
+
+namespace {
+
+bool holdsLineBreak(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a);
+    });
+}
+
+} // namespace
+
+NameProblem personNameProblem(const QString& name) {
+    if (name.isEmpty())
+        return NameProblem::Empty;
+    if (name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char(';')))
+        return NameProblem::LineMarker;
+    if (name.contains(QLatin1Char('|')))
+        return NameProblem::Separator;
+    if (holdsLineBreak(name))
+        return NameProblem::LineBreak;
+    if (name.size() + recordTailLength > maxLineLength)
+        return NameProblem::TooLong;
+    return NameProblem::None;
+}
+
+NameProblem groupNameProblem(const QString& name) {
+    if (holdsLineBreak(name))
+        return NameProblem::LineBreak;
+    return 1 + name.size() > maxLineLength ? NameProblem::TooLong : NameProblem::None;
+}
+
+QString nameProblemText(NameProblem problem) {
+    switch (problem) {
+    case NameProblem::None: return {};
+    case NameProblem::Empty: return QStringLiteral("Please enter a name.");
+    case NameProblem::LineMarker:
+        return QStringLiteral("A name cannot begin with \"#\" or \";\".");
+    case NameProblem::Separator: return QStringLiteral("A name cannot contain \"|\".");
+    case NameProblem::LineBreak: return QStringLiteral("A name cannot contain a line break.");
+    case NameProblem::TooLong:
+        return QStringLiteral("This name is too long: the names database keeps lines of at most %1 "
+                              "characters.").arg(maxLineLength);
+    }
+    return {};
+}
+
+PersonRecord storableRecord(PersonRecord record) {
+    for (QChar& c : record) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a))
+            c = QLatin1Char(' ');
+    }
+    if (record.isEmpty() || record.startsWith(QLatin1Char('#')) || record.startsWith(QLatin1Char(';')))
+        record.prepend(QLatin1Char(' '));
+    return record;
 }
 
 PersonRecord newPersonRecord(const QDate& today) {

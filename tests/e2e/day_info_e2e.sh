@@ -16,10 +16,26 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$work/run"
 export QT_QPA_PLATFORM=xcb
 
+# The start-up selector comes at the first activation of each run: OK (focused) takes the person
+# shown.
+answer_selector() {
+  local sel
+  sel="$(timeout 15 xdotool search --sync --onlyvisible --name '^ Select group and person$' | head -1)" ||
+    fail "no start-up selector"
+  xdotool windowfocus --sync "$sel"; sleep 0.3
+  xdotool key Return
+  for _ in $(seq 1 25); do
+    xdotool search --onlyvisible --name '^ Select group and person$' >/dev/null || break
+    sleep 0.2
+  done
+}
+
 "$work/cyclora" &
 pid=$!
 wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^ Cyclora v2\.40$' | head -1)" ||
   fail "main window did not appear"
+xdotool windowfocus --sync "$wid"
+answer_selector
 xdotool windowfocus --sync "$wid"
 sleep 0.5
 

@@ -20,6 +20,20 @@ export XDG_DATA_HOME="$work/data" CYCLORA_REGISTRY="$work/settings.reg" XDG_RUNT
 export QT_QPA_PLATFORM=xcb
 folder="$work/data/cyclora"
 
+# The start-up selector comes at the first activation of each run: OK (focused) takes the person
+# shown.
+answer_selector() {
+  local sel
+  sel="$(timeout 15 xdotool search --sync --onlyvisible --name '^ Select group and person$' | head -1)" ||
+    fail "no start-up selector"
+  xdotool windowfocus --sync "$sel"; sleep 0.3
+  xdotool key Return
+  for _ in $(seq 1 25); do
+    xdotool search --onlyvisible --name '^ Select group and person$' >/dev/null || break
+    sleep 0.2
+  done
+}
+
 start() {
   "$work/usr/bin/cyclora" &
   pid=$!
@@ -28,6 +42,8 @@ close() {
   local wid
   wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^ Cyclora v2\.40$' | head -1)" ||
     fail "main window did not appear"
+  xdotool windowfocus --sync "$wid"
+  answer_selector
   xdotool windowfocus --sync "$wid"; sleep 0.5
   xdotool key Escape
   local box

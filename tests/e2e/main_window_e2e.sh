@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real cyclora binary in a temporary program folder with a temporary settings file:
-# checks the window title, that a second start ends at once, closes it by Esc and Yes, and
+# checks the window title, that a second start ends at once, answers the start-up selector,
+# closes it by Esc and Yes, and
 # checks the settings and window position stored at close.
 set -euo pipefail
 binary="$1"
@@ -30,6 +31,19 @@ timeout 15 "$work/cyclora" || fail "second start did not end by itself (rc $?)"
 [ "$(xdotool search --onlyvisible --name '^ Cyclora v2\.40$' | wc -l)" -eq 1 ] || fail "two main windows"
 [ ! -e "$CYCLORA_REGISTRY" ] || fail "settings written before close"
 
+# The first activation brings the start-up selector; OK (focused) takes the person shown.
+xdotool windowfocus --sync "$wid"
+sel="$(timeout 15 xdotool search --sync --onlyvisible --name '^ Select group and person$' | head -1)" ||
+  fail "no start-up selector"
+xdotool windowfocus --sync "$sel"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 1 25); do
+  [ -z "$(xdotool search --onlyvisible --name '^ Select group and person$')" ] && break
+  sleep 0.2
+done
+[ -z "$(xdotool search --onlyvisible --name '^ Select group and person$')" ] || fail "selector still open"
+
 # Esc asks "Exit now?"; Yes closes the program.
 xdotool windowfocus --sync "$wid"
 sleep 0.5
@@ -48,6 +62,7 @@ settings="$(cat "$CYCLORA_REGISTRY")"
 for value in Main_ShowDetails Main_ShowPrompt Person_Index Person_Group; do
   grep -q "\"$value\"=dword:" <<<"$settings" || fail "$value not stored"
 done
+grep -q '"Main_ShowPrompt"=dword:00000001' <<<"$settings" || fail "selector turned the prompt off"
 grep -q '"DB_Name"=".*db.rec"' <<<"$settings" || fail "DB_Name not stored"
 grep -q '"PhAttrib"="255,0,1"' <<<"$settings" || fail "PhAttrib not stored"
 grep -qF '[HKEY_LOCAL_MACHINE\SOFTWARE\Wexlo\Cyclora\MainForm]' <<<"$settings" || fail "no window position"

@@ -191,7 +191,10 @@ TEST_F(ChartSettingsTest, MonochromeChangesOnlyStylesAndWidths_ByDefaultRestores
 }
 
 TEST_F(ChartSettingsTest, NotesTellsTheStyleRestrictions) {
-    withSettingsWindow([&](QDialog& window) { click(window, "NotesBtn"); });
+    withSettingsWindow([&](QDialog& window) {
+        messages_.clear(); // only what the button shows
+        click(window, "NotesBtn");
+    });
     ASSERT_EQ(messages_.shown().size(), 1);
     const auto& shown = messages_.shown().constFirst();
     EXPECT_EQ(shown.caption, QStringLiteral("Chart notes"));

@@ -57,16 +57,12 @@ const char* const commands[] = {
 
 } // namespace
 
-// Commands whose window (the names database editor) is built on another branch: disabled until
-// it lands. Empty this list once it has.
-const QStringList windowsStillToCome = {QStringLiteral("AddBtn")};
-
 TEST_F(ReachTest, EveryCommandHasItsActionAndNoneIsDisabled) {
     for (const char* name : commands) {
         QAction* action = form().command(name);
         ASSERT_NE(action, nullptr) << name;
         // "Show details" is never shown, and Qt disables a hidden action.
-        if (!windowsStillToCome.contains(s(name)) && action != form().command("Describe")) {
+        if (action != form().command("Describe")) {
             EXPECT_TRUE(action->isEnabled()) << name;
         }
     }
@@ -75,9 +71,7 @@ TEST_F(ReachTest, EveryCommandHasItsActionAndNoneIsDisabled) {
         if (!button->defaultAction() || button->objectName().isEmpty())
             continue;
         EXPECT_EQ(button->defaultAction()->objectName(), button->objectName());
-        if (!windowsStillToCome.contains(button->objectName())) {
-            EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        }
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     }
 }
 
@@ -169,6 +163,8 @@ TEST(KeyTable, MainWindowRows) {
 }
 
 TEST_F(ReachTest, EveryKeyOfTheMainWindowRunsItsCommand) {
+    // The editor asks "Save changes?" when it is closed: No lets it go.
+    messages_.setDefaultAnswer(platform::MessageAnswer::No);
     closeWhatOpens();
     for (const KeyBinding& row : keyTable()) {
         if (row.window != "MainForm")
@@ -184,8 +180,7 @@ TEST_F(ReachTest, EveryKeyOfTheMainWindowRunsItsCommand) {
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
         QTest::keyClick(form().windowHandle(), static_cast<Qt::Key>(row.key), modifiers);
-        const bool pending = windowsStillToCome.contains(action->objectName()) && !action->isEnabled();
-        EXPECT_EQ(triggered.count(), pending ? 0 : 1) << row.command << " by key " << row.key;
+        EXPECT_EQ(triggered.count(), 1) << row.command << " by key " << row.key;
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }

@@ -1,5 +1,6 @@
 #include "namesdb/database_files.h"
 #include "namesdb/database_format.h"
+#include "namesdb/kept_original.h"
 #include "namesdb_fixture.h"
 
 #include <QDir>
@@ -65,13 +66,37 @@ TEST_F(DatabaseFilesTest, LoadReplacesADatabaseOfFewerThanTwoGroups) {
     for (const Case& c : cases) {
         writeBytes("db.rec", c.content);
         QFile::remove(path("db.bak"));
+        QFile::remove(path("db.rec.1.orig"));
         messages_.clear();
         EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::CreatedTooSmall) << c.name;
-        EXPECT_TRUE(messages_.shown().isEmpty()) << c.name;
         EXPECT_EQ(readBytes("db.rec"), defaultFile()) << c.name;
         EXPECT_EQ(readBytes("db.bak"), c.content) << c.name;
         EXPECT_EQ(db_.groupCount(), 2);
+        // The user's file is also kept where no later save reaches it, and the user is told.
+        EXPECT_EQ(readBytes("db.rec.1.orig"), c.content) << c.name;
+        EXPECT_EQ(messages_.texts(), QStringList{replacedDatabaseMessage(path("db.rec"), path("db.rec.1.orig"))});
     }
+}
+
+TEST_F(DatabaseFilesTest, AReplacedDatabaseIsKeptUnderTheFirstFreeNumberThroughLaterSaves) {
+    writeBytes("db.rec.1.orig", "older");
+    writeBytes("db.rec", "#Only\r\nAnn|1\r\n");
+    loadDatabase(db_, path("db.rec"), messages_, clock_);
+    EXPECT_EQ(readBytes("db.rec.1.orig"), QByteArray("older"));
+    EXPECT_EQ(readBytes("db.rec.2.orig"), QByteArray("#Only\r\nAnn|1\r\n"));
+    EXPECT_TRUE(messages_.texts().constLast().endsWith(QDir::toNativeSeparators(path("db.rec.2.orig"))));
+    ASSERT_TRUE(saveDatabase(db_, path("db.rec")));
+    ASSERT_TRUE(saveDatabase(db_, path("db.rec")));
+    EXPECT_EQ(readBytes("db.rec.2.orig"), QByteArray("#Only\r\nAnn|1\r\n"));
+    EXPECT_NE(readBytes("db.bak"), QByteArray("#Only\r\nAnn|1\r\n")) << "the backup alone would have lost it";
+}
+
+TEST_F(DatabaseFilesTest, CrOnlyLineEndsLoadAsLines) {
+    writeBytes("db.rec", "#My profiles\rAnn|01.01.1990|F\r#Celebrities\rBob|01.01.1950|M\r");
+    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::Loaded);
+    ASSERT_EQ(db_.groupCount(), 2);
+    EXPECT_EQ(db_.group(1).persons.records(), QStringList{s("Bob|01.01.1950|M")});
+    EXPECT_TRUE(messages_.shown().isEmpty());
 }
 
 TEST_F(DatabaseFilesTest, LoadCreatesAMissingDatabaseWithAMessage) {

@@ -1,6 +1,8 @@
 #include "namesdb/database_format.h"
 #include "namesdb_fixture.h"
 
+#include <random>
+
 using namespace cyclora::namesdb;
 
 namespace {
@@ -35,6 +37,8 @@ TEST(DatabaseFormatTest, LineKinds) {
         {"LF alone ends a line", "#A\nAnn|1\n#B\nBob|2", {s("#A"), s("Ann|1"), s("#B"), s("Bob|2")}},
         {"CR dropped wherever it stands", "#\rA\r\r\nAn\rn|1\r\n\r\r\n", {s("#A"), s("Ann|1")}},
         {"CR alone does not end a line", "#A\rAnn|1\r\n", {s("#AAnn|1")}},
+        {"CR-only line ends", "#A\rAnn|1\r#B\r\rBob|2\r", {s("#A"), s("Ann|1"), s("#B"), s("Bob|2")}},
+        {"CR-only without a last line end", "#A\rAnn|1\r#B", {s("#A"), s("Ann|1"), s("#B")}},
         {"Ctrl-Z ends the file", "#A\r\nAnn|1\r\n\x1a#B\r\nBob|2\r\n", {s("#A"), s("Ann|1")}},
         {"Ctrl-Z inside a line", "#A\r\nAn\x1an|1\r\n", {s("#A"), s("An")}},
         {"case duplicates collapse", "#A\r\nann|1|F\r\nANN|1|f\r\nAnn|1|F\r\n", {s("#A"), s("ann|1|F")}},
@@ -94,4 +98,41 @@ TEST(DatabaseFormatTest, WrittenTextReadsBackTheSame) {
     const NamesDatabase second(parseDatabaseText(formatDatabase(first)));
     EXPECT_EQ(first, second);
     EXPECT_EQ(second.group(1).name, s("Café"));
+}
+
+TEST(DatabaseFormatTest, RecordsThatWouldReadAsSomethingElseAreWrittenStorable) {
+    NamesDatabase db;
+    PersonSet& persons = db.appendGroup(s("A")).persons;
+    for (const char* record : {"#1 Fan|01.01.1990|M", ";Semi|01.01.1990|F", "", "Ok|1"})
+        persons.insert(s(record));
+    db.appendGroup(s("B")).persons.insert(s("x|1"));
+    const NamesDatabase reread(parseDatabaseText(formatDatabase(db)));
+    ASSERT_EQ(reread.groupCount(), 2);
+    QStringList expected;
+    for (const PersonRecord& record : persons)
+        expected.append(storableRecord(record));
+    EXPECT_EQ(reread.group(0).persons.records(), expected);
+    EXPECT_EQ(expected, (QStringList{s(" "), s(" ;Semi|01.01.1990|F"), s(" #1 Fan|01.01.1990|M"), s("Ok|1")}));
+    // A record the file holds as it is stays unchanged.
+    for (const char* record : {"Ok|1", " lead", "x#y|1", "x;|1"})
+        EXPECT_EQ(storableRecord(s(record)), s(record)) << record;
+    EXPECT_EQ(NamesDatabase(parseDatabaseText(formatDatabase(reread))), reread);
+}
+
+TEST(DatabaseFormatTest, TextLinesKeepBlankLines) {
+    EXPECT_EQ(textLines("a\r\n\r\n#b\r\n;c"), (QStringList{s("a"), s(""), s("#b"), s(";c")}));
+    EXPECT_EQ(textLines("a\rb\r"), (QStringList{s("a"), s("b")}));
+}
+
+TEST(DatabaseFormatTest, AnyTextReadsBackTheSameAfterWriting) {
+    // Random texts heavy in the characters that decide lines: whatever is read survives a write.
+    const QByteArray alphabet = "#;|\r\n\r\x1a aB1\xC3\xA9\xE9";
+    std::mt19937 random(11);
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray text;
+        for (int n = static_cast<int>(random() % 40); n > 0; --n)
+            text += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
+        const NamesDatabase read(parseDatabaseText(text));
+        EXPECT_EQ(NamesDatabase(parseDatabaseText(formatDatabase(read))), read) << text.toHex().toStdString();
+    }
 }

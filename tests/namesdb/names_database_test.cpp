@@ -3,7 +3,11 @@
 #include "namesdb/person_record.h"
 #include "namesdb_fixture.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <algorithm>
+#include <random>
 
 using namespace cyclora::namesdb;
 
@@ -31,12 +35,14 @@ TEST(PersonRecordTest, PlaceholderCarriesTheDay) {
 
 TEST(CollationTest, OrdersByNameThenDateIgnoringCase) {
     // Each row must sort before the next.
-    const QStringList ordered{s("Ann|05.05.1980|M"), s("anna|01.01.1990|F"), s("Anna|02.01.1990|F"),
-                              s("Émile|01.01.1970|M"), s("Eva|01.01.1970|F"), s("zoe|01.01.2000|F"),
+    const QStringList ordered{s("Ann|05.05.1980|M"),   s("anna|01.01.1990|F"),
+                              s("Anna|02.01.1990|F"),  s("Émile|01.01.1970|M"),
+                              s("Eva|01.01.1970|F"),   s("zoe|01.01.2000|F"),
                               s("Zoltan|01.01.1960|M")};
     for (qsizetype i = 0; i + 1 < ordered.size(); ++i)
         EXPECT_LT(compareIgnoringCase(ordered[i], ordered[i + 1]), 0) << ordered[i].toStdString();
-    QStringList shuffled{ordered[4], ordered[6], ordered[0], ordered[5], ordered[2], ordered[3], ordered[1]};
+    QStringList shuffled{ordered[4], ordered[6], ordered[0], ordered[5],
+                         ordered[2], ordered[3], ordered[1]};
     EXPECT_EQ(PersonSet::fromRecords(shuffled).records(), ordered);
 }
 
@@ -49,13 +55,63 @@ TEST(CollationTest, EqualOnlyWhenCaseAloneDiffers) {
     EXPECT_FALSE(equalIgnoringCase(s("Ann\u200b"), s("Ann")));
 }
 
+TEST(CollationTest, AgreesWithTheLocaleCollationOnAnyText) {
+    // The comparison takes a short cut for printable ASCII: it must give the collation's answer.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString alphabet = s("aAbBcChHzZ09 .-|#;,'~_\u00e9\u00c9\u0301\u00df\u0001");
+    std::mt19937 random(7);
+    const auto text = [&] {
+        QString out;
+        for (int n = static_cast<int>(random() % 7); n > 0; --n)
+            out.append(alphabet.at(random() % alphabet.size()));
+        return out;
+    };
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (int i = 0; i < 20000; ++i) {
+        const QString a = text();
+        const QString b = random() % 4 ? text() : a.toUpper();
+        int expected = sign(collator.compare(a, b));
+        if (expected == 0)
+            expected = sign(a.compare(b, Qt::CaseInsensitive));
+        ASSERT_EQ(compareIgnoringCase(a, b), expected)
+            << a.toStdString() << " / " << b.toStdString();
+        // Prefix keys that differ order as the texts do.
+        const quint64 ka = collationPrefixKey(a);
+        const quint64 kb = collationPrefixKey(b);
+        if (ka && kb && ka != kb) {
+            ASSERT_EQ(ka < kb ? -1 : 1, expected) << a.toStdString() << " / " << b.toStdString();
+        }
+    }
+}
+
+TEST(PersonSetTest, BulkBuildOrdersAsInsertingOneByOne) {
+    std::mt19937 random(5);
+    const QString alphabet = s("aAbB 9.|\u00e9\u0301#");
+    QStringList records;
+    for (int i = 0; i < 3000; ++i) {
+        QString record;
+        for (int n = static_cast<int>(random() % 12); n > 0; --n)
+            record.append(alphabet.at(random() % alphabet.size()));
+        records.append(record);
+    }
+    PersonSet inserted;
+    for (const QString& record : records)
+        inserted.insert(record);
+    EXPECT_EQ(PersonSet::fromRecords(records), inserted);
+}
+
 TEST(PersonSetTest, InsertKeepsOrderAndRefusesCaseDuplicates) {
     PersonSet set;
     EXPECT_TRUE(set.insert(s("Zed|01.01.1990|M")));
     EXPECT_TRUE(set.insert(s("anna|01.01.1990|F")));
     EXPECT_TRUE(set.insert(s("Bob|01.01.1990|M")));
     EXPECT_FALSE(set.insert(s("ANNA|01.01.1990|f")));
-    EXPECT_EQ(set.records(), (QStringList{s("anna|01.01.1990|F"), s("Bob|01.01.1990|M"), s("Zed|01.01.1990|M")}));
+    EXPECT_EQ(set.records(),
+              (QStringList{s("anna|01.01.1990|F"), s("Bob|01.01.1990|M"), s("Zed|01.01.1990|M")}));
     EXPECT_EQ(set.indexOf(s("BOB|01.01.1990|m")), 1);
     EXPECT_EQ(set.indexOf(s("Bob|02.01.1990|M")), -1);
     EXPECT_TRUE(set.remove(s("zed|01.01.1990|m")));
@@ -73,7 +129,8 @@ TEST(PersonSetTest, ManyInsertsStaySortedAndUnique) {
     PersonSet set;
     QStringList all;
     for (int i = 0; i < 500; ++i) {
-        const QString record = QStringLiteral("%1 Person|%2.01.1990|M").arg((i * 7919) % 311).arg(i % 28 + 1);
+        const QString record =
+            QStringLiteral("%1 Person|%2.01.1990|M").arg((i * 7919) % 311).arg(i % 28 + 1);
         set.insert(i % 2 ? record.toUpper() : record);
         all.append(record);
     }

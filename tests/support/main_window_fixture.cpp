@@ -1,7 +1,9 @@
 #include "main_window_fixture.h"
+#include "modal_helper.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 using namespace cyclora;
@@ -34,8 +36,17 @@ app::TMainForm& MainWindowTest::start() {
     form_ = std::make_unique<app::TMainForm>(*context_);
     shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());
     QApplication::instance()->installEventFilter(shortcuts_.get());
+    // The start-up selector of a first activation is closed with OK, unless a test answers it.
+    QPointer<QTimer> selector;
+    if (answerStartupPrompt_) {
+        selector = whenModal(QStringLiteral("SelForm"), [](QWidget& window) {
+            if (auto* ok = window.findChild<QPushButton*>(QStringLiteral("OKButton")))
+                ok->click();
+        });
+    }
     form_->show();
     form_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    delete selector.data();
     return *form_;
 }

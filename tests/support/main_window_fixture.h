@@ -37,6 +37,8 @@ protected:
         return form_->findChild<T*>(QString::fromUtf8(name));
     }
 
+    // start() closes the start-up selector with OK when it comes; false leaves it to the test.
+    bool answerStartupPrompt_ = true;
     cyclora::testing::TempFolder folder_;
     std::unique_ptr<cyclora::platform::SettingsStore> settings_;
     cyclora::platform::ScriptedMessages messages_;

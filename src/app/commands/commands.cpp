@@ -24,8 +24,6 @@ struct CommandRow {
 } // namespace
 
 void TMainForm::buildCommands() {
-    // A command without a handler belongs to a window that this build does not have yet: its
-    // controls are shown, disabled.
     const CommandRow rows[] = {
         {"ToolButton1", "&Print Picture (Alt+P)", "&Print", "Print the chart (Alt+P)",
          artwork::TbPrint, &TMainForm::Print2Click},
@@ -42,7 +40,8 @@ void TMainForm::buildCommands() {
         {"ToolButton9", "&Help", "&Help", "Help (F1 or Alt+H)", artwork::TbHelp,
          &TMainForm::ToolButton9Click},
         {"Copy1", "Copy to clipboard (Ctrl+C)", nullptr, nullptr, -1, &TMainForm::Copy1Click},
-        {"AddBtn", "Names Database (Alt+E)", "&Edit", "Open Names Database (Alt+E)", -1, nullptr},
+        {"AddBtn", "Names Database (Alt+E)", "&Edit", "Open Names Database (Alt+E)", -1,
+         &TMainForm::AddBtnClick},
         {"ChartSettings1", "Charts", nullptr, nullptr, -1, &TMainForm::ChartSettings1Click},
         {"ExitBtn", "Close", "Close", "Close the program (ESC)", artwork::TbClose,
          &TMainForm::ExitBtnClick},
@@ -66,10 +65,7 @@ void TMainForm::buildCommands() {
             action->setToolTip(QString::fromUtf8(row.toolTip));
         if (row.image >= 0)
             action->setIcon(artwork::toolbarIcon(row.image));
-        if (row.run)
-            connect(action, &QAction::triggered, this, row.run);
-        else
-            action->setEnabled(false);
+        connect(action, &QAction::triggered, this, row.run);
     }
     for (const char* checkable : {"Describe", "Prompt"})
         command(checkable)->setCheckable(true);

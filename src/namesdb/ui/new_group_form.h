@@ -1,0 +1,32 @@
+#pragma once
+// TNewGroupForm, the group dialog: the name of a new group or the new name of the selected one.
+// It returns the name typed; the editor refuses a name that a group has already.
+#include "namesdb/ui/names_dialog.h"
+
+#include <optional>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace cyclora::namesdb::ui {
+
+class TNewGroupForm final : public NamesDialog {
+    Q_OBJECT
+public:
+    explicit TNewGroupForm(shared::SharedState& state, QWidget* parent = nullptr);
+
+    // " New group", proposing "New group". The name, or nothing when cancelled.
+    std::optional<QString> askNew();
+    // " Edit group", showing the group's present name.
+    std::optional<QString> askRename(const QString& name);
+
+private:
+    std::optional<QString> run();
+    void OkButtonClick();
+
+    QLineEdit* edit1_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+};
+
+} // namespace cyclora::namesdb::ui

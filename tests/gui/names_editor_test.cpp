@@ -1,0 +1,631 @@
+// The names database editor and its dialogs, driven through their controls, each against a
+// temporary database file.
+#include "main_window_fixture.h"
+#include "modal_helper.h"
+
+#include "namesdb/database_format.h"
+#include "namesdb/kept_original.h"
+#include "namesdb/ui/edit_db_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace cyclora;
+using platform::MessageAnswer;
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+const QStringList fiveFriends{
+    s("#My profiles"),      s("Anna Berg|07.03.1970|F"),
+    s("#Celebrities"),      s("Ada Lovelace|10.12.1815|F"),
+    s("#Friends"),          s("Carl|02.02.1980|M"),
+    s("Dora|03.03.1983|X"), s("Eve|04.04.1984|F"),
+    s("Finn|05.05.1985|M"), s("Gus|06.06.1986|M"),
+};
+
+// Saves a picture of the window when CYCLORA_SCREENSHOTS names a folder.
+void screenshot(QWidget& window, const char* name) {
+    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(s(name) + s(".png")));
+}
+
+template <typename T>
+T* in(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(s(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
+void click(QWidget& window, const char* button) {
+    if (auto* b = in<QPushButton>(window, button))
+        b->click();
+}
+
+QStringList rows(QWidget& window, const char* list) {
+    QStringList out;
+    QAbstractItemModel* model = in<QListView>(window, list)->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        out.append(model->index(i, 0).data().toString());
+    return out;
+}
+
+void selectRows(QWidget& window, const char* list, const QList<int>& selected, int focused) {
+    QListView* view = in<QListView>(window, list);
+    QItemSelectionModel* selection = view->selectionModel();
+    selection->clearSelection();
+    for (int row : selected)
+        selection->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+    selection->setCurrentIndex(view->model()->index(focused, 0), QItemSelectionModel::NoUpdate);
+}
+
+// A user's click on a row: it becomes the focused and only selected row.
+void clickRow(QWidget& window, const char* list, int row) {
+    QListView* view = in<QListView>(window, list);
+    view->selectionModel()->setCurrentIndex(view->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect);
+}
+
+int focusedRow(QWidget& window, const char* list) {
+    return in<QListView>(window, list)->selectionModel()->currentIndex().row();
+}
+
+} // namespace
+
+class NamesEditorTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        writeDatabase(fiveFriends);
+        setSetting(s("Main_ShowDetails"), 0);
+        setSetting(s("Main_ShowPrompt"), 0);
+        setSetting(s("Person_Group"), 2);
+        setSetting(s("Person_Index"), 1);
+        setSetting(s("DB_Name"), dbPath());
+    }
+    QString dbPath() const { return programFolder() + s("/db.rec"); }
+    QStringList fileLines(const QString& path) const {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {s("<missing>")};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(s("\r\n"));
+        lines.removeLast();
+        return lines;
+    }
+    // Opens the editor by its command and runs body inside it; the editor is cancelled afterwards
+    // if the body left it open.
+    void inEditor(const std::function<void(QWidget&)>& body, const char* command = "AddBtn") {
+        bool ran = false;
+        const QPointer<QTimer> waiting = whenModal(s("EditDBForm"), [&](QWidget& editor) {
+            ran = true;
+            body(editor);
+            if (editor.isVisible())
+                click(editor, "CancelBtn");
+        });
+        form().command(command)->trigger();
+        delete waiting.data(); // never left to act in a later test
+        EXPECT_TRUE(ran);
+    }
+    // Answers the next dialog of that name with `act`, then runs `open` (which shows it).
+    static void withDialog(const char* name, const std::function<void(QWidget&)>& act,
+                           const std::function<void()>& open) {
+        bool ran = false;
+        const QPointer<QTimer> waiting = whenModal(s(name), [&](QWidget& dialog) {
+            ran = true;
+            act(dialog);
+            if (dialog.isVisible())
+                click(dialog, "CanxButton");
+        });
+        open();
+        delete waiting.data();
+        EXPECT_TRUE(ran) << name;
+    }
+};
+
+TEST_F(NamesEditorTest, OpensOnTheMainWindowsPersonWithCountsAndFixedGroupsLocked) {
+    start();
+    inEditor([&](QWidget& editor) {
+        screenshot(editor, "names-editor");
+        EXPECT_EQ(editor.windowTitle(), s(" Names Database - db.rec"));
+        EXPECT_EQ(editor.size(), QSize(282, 376));
+        EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+        EXPECT_EQ(editor.focusWidget(), in<QPushButton>(editor, "OKButton"));
+        EXPECT_EQ(in<QGroupBox>(editor, "GroupBox1")->title(), s(" Groups [3] "));
+        EXPECT_EQ(in<QGroupBox>(editor, "GroupBox2")->title(), s(" Persons [5] "));
+        EXPECT_EQ(rows(editor, "GroupSel"),
+                  (QStringList{s("My profiles"), s("Celebrities"), s("Friends")}));
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn"), s("Gus")}));
+        EXPECT_EQ(focusedRow(editor, "GroupSel"), 2);
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 1);
+        EXPECT_EQ(in<QPushButton>(editor, "PersonDelBtn")->toolTip(),
+                  s("Delete selected profile(s)"));
+        EXPECT_EQ(in<QListView>(editor, "NameSel")->toolTip(),
+                  s("Profiles belong to selected group. Doubleclick to edit "));
+        EXPECT_TRUE(in<QPushButton>(editor, "GroupEditBtn")->isEnabled());
+        for (int fixed : {0, 1}) {
+            clickRow(editor, "GroupSel", fixed);
+            EXPECT_FALSE(in<QPushButton>(editor, "GroupEditBtn")->isEnabled()) << fixed;
+            EXPECT_FALSE(in<QPushButton>(editor, "GroupDelBtn")->isEnabled()) << fixed;
+            EXPECT_EQ(focusedRow(editor, "NameSel"), 0);
+        }
+        EXPECT_EQ(in<QGroupBox>(editor, "GroupBox2")->title(), s(" Persons [1] "));
+        for (const QPushButton* b : editor.findChildren<QPushButton*>())
+            EXPECT_FALSE(b->text().isEmpty() || b->toolTip().isEmpty())
+                << b->objectName().toStdString();
+        for (const QListView* list : editor.findChildren<QListView*>())
+            EXPECT_FALSE(list->accessibleName().isEmpty()) << list->objectName().toStdString();
+    });
+}
+
+TEST_F(NamesEditorTest, DeletesTheSelectedPersonsAndOkSavesAndHandsBack) {
+    start();
+    inEditor([&](QWidget& editor) {
+        selectRows(editor, "NameSel", {1, 3}, 1); // positions 2 and 4 counted from 1
+        click(editor, "PersonDelBtn");
+        EXPECT_EQ(rows(editor, "NameSel"), (QStringList{s("Carl"), s("Eve"), s("Gus")}));
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 1);
+        selectRows(editor, "NameSel", {0, 2}, 2);
+        click(editor, "PersonDelBtn");
+        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("Eve")});
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 0) << "focus moves to the new last item";
+        click(editor, "OKButton");
+    });
+    EXPECT_EQ(fileLines(dbPath()).mid(4), (QStringList{s("#Friends"), s("Eve|04.04.1984|F")}));
+    EXPECT_EQ(form().selectedGroupIndex(), 2);
+    EXPECT_EQ(form().selectedPersonName(), s("Eve"));
+}
+
+TEST_F(NamesEditorTest, DeletingEveryPersonLeavesThePlaceholder) {
+    start();
+    inEditor([&](QWidget& editor) {
+        selectRows(editor, "NameSel", {0, 1, 2, 3, 4}, 4);
+        click(editor, "PersonDelBtn");
+        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("New person")});
+        click(editor, "OKButton");
+    });
+    EXPECT_EQ(fileLines(dbPath()).last(), s("New person|12.12.2026|M"));
+}
+
+TEST_F(NamesEditorTest, CancelPutsBackPersonsGroupsAndTheDatabasePath) {
+    writeDatabase({s("#A"), s("x|01.01.2000|M"), s("#B"), s("y|01.01.2000|M")}, s("other.rec"));
+    start();
+    const QByteArray before = [&] {
+        QFile f(dbPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    inEditor([&](QWidget& editor) {
+        selectRows(editor, "NameSel", {0, 4}, 0);
+        click(editor, "PersonDelBtn");
+        dialogs_.queueFileName(programFolder() + s("/other.rec"));
+        click(editor, "LoadDBBtn");
+        EXPECT_EQ(editor.windowTitle(), s(" Names Database - other.rec"));
+        EXPECT_EQ(rows(editor, "GroupSel"), (QStringList{s("A"), s("B")}));
+        click(editor, "CancelBtn");
+    });
+    EXPECT_EQ(form().dbFileName(), dbPath());
+    EXPECT_EQ(namesdb::formatDatabase(form().namesDatabase()), before);
+    // A later OK writes into the file the editor was opened on, not into the one only looked at.
+    inEditor([&](QWidget& editor) { click(editor, "OKButton"); });
+    EXPECT_EQ(fileLines(programFolder() + s("/other.rec")),
+              (QStringList{s("#A"), s("x|01.01.2000|M"), s("#B"), s("y|01.01.2000|M")}));
+    EXPECT_EQ(fileLines(dbPath()), fiveFriends);
+    // Persons added after the restore are again placed in name order.
+    inEditor([&](QWidget& editor) {
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                in<QLineEdit>(d, "Edit1")->setText(s("Dan"));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonNewBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dan"), s("Dora"), s("Eve"), s("Finn"), s("Gus")}));
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 1);
+    });
+}
+
+TEST_F(NamesEditorTest, TheCloseBoxAsksWhetherToSave) {
+    start();
+    struct Case {
+        MessageAnswer answer;
+        bool stillOpen;
+        int personsSaved;
+    } const cases[] = {
+        {MessageAnswer::Cancel, true, 5},
+        {MessageAnswer::No, false, 5},
+        {MessageAnswer::Yes, false, 4},
+    };
+    for (const Case& c : cases) {
+        messages_.clear();
+        inEditor([&](QWidget& editor) {
+            selectRows(editor, "NameSel", {0}, 0);
+            click(editor, "PersonDelBtn");
+            messages_.queueAnswer(c.answer);
+            editor.close();
+            ASSERT_EQ(messages_.shown().size(), 1);
+            EXPECT_EQ(messages_.shown()[0].caption, s("Close Names Database"));
+            EXPECT_EQ(messages_.shown()[0].text, s("Save changes?"));
+            EXPECT_EQ(messages_.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+            EXPECT_EQ(editor.isVisible(), c.stillOpen);
+            if (c.stillOpen) {
+                EXPECT_EQ(rows(editor, "NameSel").size(), 4)
+                    << "changes kept while editing goes on";
+            }
+        });
+        EXPECT_EQ(fileLines(dbPath()).size() - 5, c.personsSaved);
+        writeDatabase(fiveFriends);
+    }
+}
+
+TEST_F(NamesEditorTest, F1GivesTopicSevenAndEscIsACloseRequest) {
+    QFile(programFolder() + s("/pulsenta.chm")).open(QIODevice::WriteOnly);
+    start();
+    messages_.setDefaultAnswer(MessageAnswer::No);
+    inEditor([&](QWidget& editor) {
+        editor.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(editor.windowHandle(), Qt::Key_F1);
+        withDialog(
+            "NewGroupForm",
+            [](QWidget& d) {
+                d.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                QTest::keyClick(d.windowHandle(), Qt::Key_F1);
+                QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
+                EXPECT_FALSE(d.isVisible());
+            },
+            [&] { click(editor, "GroupNewBtn"); });
+        editor.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClick(editor.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_EQ(messages_.texts(), QStringList{s("Save changes?")});
+    ASSERT_EQ(help_.shown.size(), 2);
+    EXPECT_TRUE(help_.shown[0].endsWith(s("SaveYourName.htm")));
+    EXPECT_TRUE(help_.shown[1].endsWith(s("SaveYourName.htm")));
+    EXPECT_EQ(form().namesDatabase().groupCount(), 3);
+}
+
+TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold) {
+    start();
+    inEditor([&](QWidget& editor) {
+        // Unchanged edit: one identical record at the same place.
+        selectRows(editor, "NameSel", {2}, 2);
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                EXPECT_EQ(d.windowTitle(), s(" Edit profile"));
+                EXPECT_EQ(in<QDateEdit>(d, "NDate")->date(), QDate(1984, 4, 4));
+                EXPECT_TRUE(in<QRadioButton>(d, "Female")->isChecked());
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonEditBtn"); });
+        EXPECT_EQ(form().namesDatabase().group(2).persons.at(2), s("Eve|04.04.1984|F"));
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 2);
+
+        // A record without a sex letter: both unchecked, and two fields written back.
+        selectRows(editor, "NameSel", {1}, 1);
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
+                EXPECT_FALSE(in<QRadioButton>(d, "Female")->isChecked());
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonEditBtn"); });
+        EXPECT_EQ(form().namesDatabase().group(2).persons.at(1), s("Dora|03.03.1983"));
+
+        // Edited into another person (case ignored): that one stays, the edited one is gone.
+        selectRows(editor, "NameSel", {4}, 4);
+        withDialog(
+            "NewPersForm",
+            [](QWidget& d) {
+                in<QLineEdit>(d, "Edit1")->setText(s("carl"));
+                in<QDateEdit>(d, "NDate")->setDate(QDate(1980, 2, 2));
+                in<QRadioButton>(d, "Male")->setChecked(true);
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonEditBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 0);
+
+        // New: the proposal, and names that would not read back refused with a message.
+        withDialog(
+            "NewPersForm",
+            [&](QWidget& d) {
+                screenshot(d, "new-person");
+                EXPECT_EQ(d.windowTitle(), s(" New profile"));
+                EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New person"));
+                EXPECT_EQ(in<QDateEdit>(d, "NDate")->date(), QDate(2026, 12, 12));
+                EXPECT_TRUE(in<QRadioButton>(d, "Male")->isChecked());
+                in<QRadioButton>(d, "Female")->setChecked(true);
+                EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
+                for (const QString& bad :
+                     {s("#1 Fan"), s(";Semi"), s(""), s("A|B"), QString(242, QLatin1Char('x'))}) {
+                    messages_.clear();
+                    in<QLineEdit>(d, "Edit1")->setText(bad);
+                    click(d, "OkButton");
+                    EXPECT_TRUE(d.isVisible()) << bad.toStdString();
+                    EXPECT_EQ(messages_.texts().size(), 1) << bad.toStdString();
+                }
+                in<QLineEdit>(d, "Edit1")->setText(s("#1 Fan").mid(1));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonNewBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel").first(), s("1 Fan"));
+        EXPECT_EQ(form().namesDatabase().group(2).persons.at(0), s("1 Fan|12.12.2026|F"));
+        click(editor, "OKButton");
+    });
+    const namesdb::NamesDatabase reread(namesdb::parseDatabaseText([&] {
+        QFile f(dbPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }()));
+    EXPECT_EQ(reread, form().namesDatabase());
+}
+
+TEST_F(NamesEditorTest, GroupsAreAddedRenamedAndDeleted) {
+    start();
+    inEditor([&](QWidget& editor) {
+        // An existing name, in other letter case: refused without a word.
+        withDialog(
+            "NewGroupForm",
+            [](QWidget& d) {
+                screenshot(d, "new-group");
+                EXPECT_EQ(d.windowTitle(), s(" New group"));
+                EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New group"));
+                in<QLineEdit>(d, "Edit1")->setText(s("FRIENDS"));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "GroupNewBtn"); });
+        EXPECT_EQ(rows(editor, "GroupSel").size(), 3);
+        EXPECT_TRUE(messages_.shown().isEmpty());
+
+        withDialog(
+            "NewGroupForm", [](QWidget& d) { click(d, "OkButton"); },
+            [&] { click(editor, "GroupNewBtn"); });
+        EXPECT_EQ(rows(editor, "GroupSel").last(), s("New group"));
+        EXPECT_EQ(focusedRow(editor, "GroupSel"), 3);
+        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("New person")});
+        EXPECT_EQ(in<QGroupBox>(editor, "GroupBox1")->title(), s(" Groups [4] "));
+        EXPECT_TRUE(in<QPushButton>(editor, "GroupDelBtn")->isEnabled());
+
+        withDialog(
+            "NewGroupForm",
+            [](QWidget& d) {
+                EXPECT_EQ(d.windowTitle(), s(" Edit group"));
+                EXPECT_EQ(in<QLineEdit>(d, "Edit1")->text(), s("New group"));
+                in<QLineEdit>(d, "Edit1")->setText(s("Work"));
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "GroupEditBtn"); });
+        EXPECT_EQ(rows(editor, "GroupSel").last(), s("Work"));
+
+        messages_.queueAnswer(MessageAnswer::No);
+        click(editor, "GroupDelBtn");
+        EXPECT_EQ(rows(editor, "GroupSel").size(), 4);
+        messages_.queueAnswer(MessageAnswer::Yes);
+        click(editor, "GroupDelBtn");
+        EXPECT_EQ(messages_.shown().last().caption, s("All group's content will be lost"));
+        EXPECT_EQ(messages_.shown().last().text, s("Delete group?"));
+        EXPECT_EQ(rows(editor, "GroupSel").size(), 3);
+        EXPECT_EQ(focusedRow(editor, "GroupSel"), 2);
+        click(editor, "OKButton");
+    });
+    EXPECT_EQ(form().command("AddBtn")->isEnabled(), true);
+}
+
+TEST_F(NamesEditorTest, MoveAndCopyToAnotherGroup) {
+    start();
+    inEditor([&](QWidget& editor) {
+        // The dialog preselects the first group: with the first group open, OK starts disabled.
+        clickRow(editor, "GroupSel", 0);
+        withDialog(
+            "SelectGroupForm",
+            [](QWidget& d) {
+                screenshot(d, "select-group");
+                EXPECT_EQ(in<QGroupBox>(d, "GroupBox1")->title(), s(" Copy person to "));
+                EXPECT_FALSE(in<QPushButton>(d, "OkButton")->isEnabled());
+                clickRow(d, "GroupSel", 2);
+                EXPECT_TRUE(in<QPushButton>(d, "OkButton")->isEnabled());
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonCopyBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("Anna Berg")})
+            << "copying leaves the source";
+
+        clickRow(editor, "GroupSel", 2);
+        EXPECT_EQ(rows(editor, "NameSel").size(), 6);
+        selectRows(editor, "NameSel", {0, 5}, 5);
+        withDialog(
+            "SelectGroupForm",
+            [](QWidget& d) {
+                EXPECT_EQ(in<QGroupBox>(d, "GroupBox1")->title(), s(" Move person to "));
+                clickRow(d, "GroupSel", 1);
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonMoveBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"),
+                  (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
+        EXPECT_EQ(focusedRow(editor, "NameSel"), 3);
+        EXPECT_EQ(form().namesDatabase().group(1).persons.records(),
+                  (QStringList{s("Ada Lovelace|10.12.1815|F"), s("Anna Berg|07.03.1970|F"),
+                               s("Gus|06.06.1986|M")}));
+
+        selectRows(editor, "NameSel", {0, 1, 2, 3}, 0);
+        withDialog(
+            "SelectGroupForm",
+            [](QWidget& d) {
+                clickRow(d, "GroupSel", 0);
+                click(d, "OkButton");
+            },
+            [&] { click(editor, "PersonMoveBtn"); });
+        EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("New person")});
+        EXPECT_EQ(form().namesDatabase().group(0).persons.size(), 5);
+        click(editor, "OKButton");
+    });
+}
+
+TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
+    writeDatabase(
+        {s("#friends"), s("carl|02.02.1980|m"), s("Hal|07.07.1987|M"), s("#Band"), s("Ian|1")},
+        s("merge.rec"));
+    QDir(programFolder()).mkdir(s("old"));
+    writeDatabase({s("Zed|01.01.1950|M"), s("#1 Fan|01.01.1990|M")}, s("old/persons.rec"));
+    start();
+    inEditor([&](QWidget& editor) {
+        dialogs_.queueFileName(programFolder() + s("/merge.rec"));
+        click(editor, "MergeBtn");
+        const platform::FileDialogRequest merge = dialogs_.fileRequests().last();
+        EXPECT_EQ(merge.filter, s("Pulsenta DB (*.rec)"));
+        EXPECT_EQ(merge.defaultSuffix, s("rec"));
+        EXPECT_TRUE(merge.fileName.isEmpty());
+        EXPECT_EQ(rows(editor, "GroupSel"),
+                  (QStringList{s("My profiles"), s("Celebrities"), s("Friends"), s("Band")}));
+        EXPECT_EQ(form().namesDatabase().group(2).persons.size(), 6) << "Carl once, Hal added";
+        EXPECT_EQ(focusedRow(editor, "GroupSel"), 0);
+
+        dialogs_.queueFileName(programFolder() + s("/old/persons.rec"));
+        click(editor, "ImportBtn");
+        EXPECT_EQ(dialogs_.fileRequests().last().filter, s("Old Name Database (persons.rec)"));
+        EXPECT_EQ(rows(editor, "NameSel"), (QStringList{s(" #1 Fan"), s("Anna Berg"), s("Zed")}));
+
+        dialogs_.queueFileName(programFolder() + s("/copy.rec"));
+        click(editor, "SaveDBBtn");
+        EXPECT_EQ(dialogs_.fileRequests().last().fileName, dbPath());
+        EXPECT_EQ(editor.windowTitle(), s(" Names Database - copy.rec"));
+        click(editor, "OKButton");
+    });
+    EXPECT_EQ(form().dbFileName(), programFolder() + s("/copy.rec"));
+    EXPECT_EQ(fileLines(dbPath()), fiveFriends) << "the file opened on is untouched";
+    EXPECT_EQ(fileLines(programFolder() + s("/copy.rec")).mid(0, 4),
+              (QStringList{s("#My profiles"), s(" #1 Fan|01.01.1990|M"),
+                           s("Anna Berg|07.03.1970|F"), s("Zed|01.01.1950|M")}));
+}
+
+TEST_F(NamesEditorTest, OpensFromTheMenuEntryAndAltE) {
+    start();
+    bool opened = false;
+    whenModal(s("EditDBForm"), [&](QWidget& editor) {
+        opened = true;
+        click(editor, "CancelBtn");
+    });
+    QTest::keyClick(form().windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(opened);
+    opened = false;
+    whenModal(s("EditDBForm"), [&](QWidget& editor) {
+        opened = true;
+        click(editor, "CancelBtn");
+    });
+    QMenu* menu = nullptr;
+    for (QMenu* m : form().findChildren<QMenu*>()) {
+        for (QAction* a : m->actions()) {
+            if (a->text() == s("Names Database (Alt+E)"))
+                menu = m;
+        }
+    }
+    ASSERT_TRUE(menu);
+    for (QAction* a : menu->actions()) {
+        if (a->text() == s("Names Database (Alt+E)"))
+            a->trigger();
+    }
+    EXPECT_TRUE(opened);
+}
+
+class StartupPromptTest : public MainWindowTest {};
+
+TEST_F(StartupPromptTest, TheSelectorChoosesThePersonAndCanTurnItselfOff) {
+    writeDatabase(fiveFriends);
+    setSetting(s("Person_Group"), 1);
+    answerStartupPrompt_ = false;
+    int shown = 0;
+    whenModal(s("SelForm"), [&](QWidget& selector) {
+        ++shown;
+        screenshot(selector, "selector");
+        EXPECT_EQ(selector.windowTitle(), s(" Select group and person"));
+        EXPECT_FALSE(selector.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(focusedRow(selector, "GroupSel"), 1);
+        EXPECT_EQ(rows(selector, "NameSel"), QStringList{s("Ada Lovelace")});
+        clickRow(selector, "GroupSel", 2);
+        EXPECT_EQ(rows(selector, "NameSel").size(), 5);
+        EXPECT_EQ(focusedRow(selector, "NameSel"), 0);
+        clickRow(selector, "NameSel", 3);
+        in<QCheckBox>(selector, "ShowBox")->setChecked(true);
+        click(selector, "OKButton");
+    });
+    app::TMainForm& w = start();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.selectedGroupIndex(), 2);
+    EXPECT_EQ(w.selectedPersonName(), s("Finn"));
+    EXPECT_FALSE(w.showPromptChecked());
+    // Once per run: a later activation asks nothing.
+    w.activateWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(shown, 1);
+    w.close();
+    EXPECT_EQ(storedSetting(s("Main_ShowPrompt")).toInt(), 0);
+}
+
+TEST_F(StartupPromptTest, NotShownWhenTheOptionIsOff) {
+    writeDatabase(fiveFriends);
+    setSetting(s("Main_ShowDetails"), 0); // all main settings are read, or none
+    setSetting(s("Main_ShowPrompt"), 0);
+    setSetting(s("Person_Index"), 0);
+    setSetting(s("Person_Group"), 0);
+    answerStartupPrompt_ = false;
+    bool shown = false;
+    const QPointer<QTimer> watch = whenModal(s("SelForm"), [&](QWidget& selector) {
+        shown = true;
+        click(selector, "OKButton");
+    });
+    start();
+    QTest::qWait(20);
+    delete watch.data();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(form().showPromptChecked());
+}
+
+TEST_F(NamesEditorTest, AReplacedDatabaseIsKeptAndTheUserToldOnce) {
+    writeDatabase({s("#Only group"), s("Mine|01.01.1990|F")});
+    start();
+    const QString kept = dbPath() + s(".1.orig");
+    EXPECT_EQ(messages_.texts(), QStringList{namesdb::replacedDatabaseMessage(dbPath(), kept)});
+    inEditor([&](QWidget& editor) { click(editor, "OKButton"); });
+    inEditor([&](QWidget& editor) { click(editor, "OKButton"); });
+    EXPECT_EQ(fileLines(kept), (QStringList{s("#Only group"), s("Mine|01.01.1990|F")}));
+    EXPECT_EQ(messages_.texts().size(), 1);
+}
+
+TEST_F(StartupPromptTest, EscClosesTheSelectorAndItsChoiceCounts) {
+    writeDatabase(fiveFriends);
+    answerStartupPrompt_ = false;
+    bool shown = false;
+    whenModal(s("SelForm"), [&](QWidget& selector) {
+        shown = true;
+        clickRow(selector, "GroupSel", 0);
+        selector.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&selector));
+        QTest::keyClick(selector.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(selector.isVisible());
+    });
+    app::TMainForm& w = start();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w.selectedGroupIndex(), 0);
+    EXPECT_EQ(w.selectedPersonName(), s("Anna Berg"));
+    EXPECT_TRUE(w.showPromptChecked());
+}
