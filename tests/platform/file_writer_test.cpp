@@ -150,7 +150,8 @@ TEST(FileWriter, RemovesOnlyItsOwnStaleTemporaryFiles) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{s("db.rec"), s("db.rec.1234abcd.tmp"), s("db.rec.XYZ12345.tmp"),
                            s("db.rec.backup"), s("other.0badf00d.tmp")}));
-    EXPECT_LE(started, QDateTime::currentDateTimeUtc());
+    // Measured from the kernel's clock ticks since boot: right to about a second either way.
+    EXPECT_LE(started, QDateTime::currentDateTimeUtc().addSecs(2));
     EXPECT_GT(started, QDateTime::currentDateTimeUtc().addDays(-1));
 }
 
