@@ -8,35 +8,35 @@ namespace cyclora::platform {
 
 namespace {
 
-engine::FontSpec specOf(const QFont& font) {
-    engine::FontSpec spec;
-    spec.face = font.family().toStdString();
-    spec.size = font.pointSize() > 0 ? font.pointSize() : 8;
-    spec.bold = font.bold();
-    spec.italic = font.italic();
-    spec.underline = font.underline();
-    spec.strikeOut = font.strikeOut();
-    return spec;
+engine::FontSpec fieldsOf(const QFont& font) {
+    engine::FontSpec fields;
+    fields.face = font.family().toStdString();
+    fields.size = font.pointSize() > 0 ? font.pointSize() : 8;
+    fields.bold = font.bold();
+    fields.italic = font.italic();
+    fields.underline = font.underline();
+    fields.strikeOut = font.strikeOut();
+    return fields;
 }
 
 } // namespace
 
 QFont fontFromDescription(std::string_view description, const QFont& defaultFont) {
-    const engine::FontSpec fallback = specOf(defaultFont);
-    engine::FontSpec spec = fallback;
-    parseFontSpec(description, spec, fallback);
-    if (spec == fallback)
+    const engine::FontSpec fallback = fieldsOf(defaultFont);
+    engine::FontSpec fields = fallback;
+    parseFontSpec(description, fields, fallback);
+    if (fields == fallback)
         return defaultFont;
     QFont font(defaultFont);
     // The named face first; where the desktop has none of that name, its sans-serif face.
-    font.setFamilies(QStringList{QString::fromStdString(spec.face), QStringLiteral("Sans Serif")});
+    font.setFamilies(QStringList{QString::fromStdString(fields.face), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
-    if (spec.size > 0)
-        font.setPointSize(spec.size);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    if (fields.size > 0)
+        font.setPointSize(fields.size);
+    font.setBold(fields.bold);
+    font.setItalic(fields.italic);
+    font.setUnderline(fields.underline);
+    font.setStrikeOut(fields.strikeOut);
     return font;
 }
 
