@@ -42,10 +42,20 @@ void BM_PaintPrimaryPage(benchmark::State& state) { paintPage(state, ChartPage::
 void BM_PaintSecondaryPage(benchmark::State& state) { paintPage(state, ChartPage::Secondary); }
 void BM_PaintIChingPage(benchmark::State& state) { paintPage(state, ChartPage::IChing); }
 
-BENCHMARK(BM_PaintPrimaryPage)->Args({706, 356})->Args({1920, 1080})->Args({3840, 2160})
-    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PaintSecondaryPage)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PaintIChingPage)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintPrimaryPage)
+    ->Args({706, 356})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintSecondaryPage)
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PaintIChingPage)
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 } // namespace
 

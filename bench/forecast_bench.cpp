@@ -87,7 +87,6 @@ void BM_HundredStressDays_Fast(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredStressDays_Fast)->Unit(benchmark::kMillisecond);
 
-
 // Full records, overall percent included, for every day of a span.
 void BM_SpanRecords_Computed(benchmark::State& state) {
     for (auto _ : state) {

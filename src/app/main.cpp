@@ -1,16 +1,16 @@
 // Cyclora: the program's entry.
-#include "app/main_form.h"
 #include "app/commands/shortcut_handler.h"
+#include "app/main_form.h"
+#include "engine/version.h"
 #include "help_viewer/ui/chm_help_viewer.h"
 #include "platform/clock.h"
 #include "platform/instance_guard.h"
 #include "platform/program_folder.h"
+#include "platform/qt_text.h"
 #include "platform/settings_store.h"
 #include "platform/ui/desktop_shell.h"
 #include "platform/ui/qt_dialog_service.h"
 #include "platform/ui/qt_message_service.h"
-#include "platform/qt_text.h"
-#include "engine/version.h"
 
 #include <QApplication>
 
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     help::ChmHelpViewer help(shell);
     platform::SystemClock clock;
     const platform::ProgramFolder folder = platform::programFolder();
-    const QString problem = platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
+    const QString problem =
+        platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
     if (!problem.isEmpty())
         messages.showMessage(problem);
     shared::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};

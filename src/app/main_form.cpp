@@ -22,13 +22,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -58,8 +58,8 @@ void TMainForm::FormCreate() {
     restoreWindowPosition(*this, true);
 
     // Settings are read all or nothing.
-    const settings::MainSettings stored = settings::loadMainSettings(context_.settings,
-                                                                     context_.programFolder);
+    const settings::MainSettings stored =
+        settings::loadMainSettings(context_.settings, context_.programFolder);
     command("Describe")->setChecked(stored.showDetails);
     command("Prompt")->setChecked(stored.showPrompt);
     chartAttributes_ = stored.attributes;
@@ -201,9 +201,7 @@ ChartPage TMainForm::shownPage() const {
     return static_cast<ChartPage>(std::max(0, pageControl_->currentIndex()));
 }
 
-QString TMainForm::statusPanelText(int panel) const {
-    return statusPanels_[panel - 1]->text();
-}
+QString TMainForm::statusPanelText(int panel) const { return statusPanels_[panel - 1]->text(); }
 
 bool TMainForm::showPromptChecked() const { return command("Prompt")->isChecked(); }
 bool TMainForm::showDetailsChecked() const { return command("Describe")->isChecked(); }

@@ -4,11 +4,11 @@
 #include "artwork/artwork.h"
 #include "platform/ui/input_habits.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
-#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -51,7 +51,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         if (exitButton)
-            exitButton->move(width() - 11 - exitButton->width(), height() - 16 - exitButton->height());
+            exitButton->move(width() - 11 - exitButton->width(),
+                             height() - 16 - exitButton->height());
     }
 };
 
@@ -110,8 +111,9 @@ void TMainForm::buildChartPages() {
         page->setObjectName(s(pageNames[i]));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* surface = new ChartSurface(static_cast<ChartPage>(i), geometry_, chartImages_,
-                                         [this] { return chartInput(); }, page);
+        auto* surface = new ChartSurface(
+            static_cast<ChartPage>(i), geometry_, chartImages_, [this] { return chartInput(); },
+            page);
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
         layout->addWidget(surface);
         surfaces_[i] = surface;
@@ -183,10 +185,12 @@ void TMainForm::buildLowerPanel() {
     panel->exitButton = exitBtn_;
     // The Close button swaps its picture while it is held down.
     connect(exitBtn_, &QToolButton::pressed, this, [this] {
-        exitBtn_->setIcon(QIcon(artwork::toolbarPixmap(artwork::TbClose, true, devicePixelRatioF())));
+        exitBtn_->setIcon(
+            QIcon(artwork::toolbarPixmap(artwork::TbClose, true, devicePixelRatioF())));
     });
     connect(exitBtn_, &QToolButton::released, this, [this] {
-        exitBtn_->setIcon(QIcon(artwork::toolbarPixmap(artwork::TbClose, false, devicePixelRatioF())));
+        exitBtn_->setIcon(
+            QIcon(artwork::toolbarPixmap(artwork::TbClose, false, devicePixelRatioF())));
     });
 
     // The panel sits between the chart pages and the status bar.
@@ -233,7 +237,8 @@ void TMainForm::buildMenus() {
     popupMenu_->addSeparator()->setObjectName(s("N3"));
     for (const char* name : {"ChartSettings1", "Describe", "Prompt"})
         popupMenu_->addAction(command(name));
-    connect(popupMenu_, &QMenu::aboutToShow, this, [this] { command("Describe")->setVisible(false); });
+    connect(popupMenu_, &QMenu::aboutToShow, this,
+            [this] { command("Describe")->setVisible(false); });
 
     // The options menu offers the chart menu's last entries, the same commands.
     optionsMenu_ = new QMenu(this);

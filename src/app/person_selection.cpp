@@ -51,7 +51,8 @@ void TMainForm::ApplySelectedPerson() {
         const engine::Date birth = engine::parseDateNumeric(dateText);
         const std::string longDate = engine::numericToLongDate(dateText);
         birthDate_ = birth;
-        statusPanels_[0]->setText(QStringLiteral(" Profile data: ") + QString::fromStdString(longDate));
+        statusPanels_[0]->setText(QStringLiteral(" Profile data: ") +
+                                  QString::fromStdString(longDate));
     } catch (const engine::DateConversionError& error) {
         // A hand-edited file may hold any text here: say so and keep the previous person's values.
         context_.messages.showMessage(QString::fromStdString(error.what()));

@@ -47,8 +47,7 @@ void TMainForm::Print2Click() {
 void TMainForm::SavePicture1Click() {
     platform::FileDialogRequest request;
     request.folder = context_.programFolder;
-    request.filter = QStringLiteral(
-        "Bitmaps (*.bmp);;PNG images (*.png);;SVG drawings (*.svg)");
+    request.filter = QStringLiteral("Bitmaps (*.bmp);;PNG images (*.png);;SVG drawings (*.svg)");
     request.defaultSuffix = QStringLiteral("bmp");
     const std::optional<QString> fileName = context_.dialogs.saveFileName(request);
     if (!fileName)

@@ -10,7 +10,8 @@ namespace {
 
 std::optional<std::int32_t> toInteger(QStringView text) {
     const QByteArray bytes = text.toUtf8();
-    return engine::parseDecimal(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return engine::parseDecimal(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace
@@ -20,7 +21,8 @@ QString attributeValueName(int rhythm) {
 }
 
 std::int32_t defaultColour(int rhythm) {
-    const std::uint32_t rgb = engine::rhythmTable.at(static_cast<std::size_t>(rhythm)).defaultColour;
+    const std::uint32_t rgb =
+        engine::rhythmTable.at(static_cast<std::size_t>(rhythm)).defaultColour;
     const std::uint32_t red = (rgb >> 16) & 0xFF;
     const std::uint32_t green = (rgb >> 8) & 0xFF;
     const std::uint32_t blue = rgb & 0xFF;

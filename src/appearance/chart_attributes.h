@@ -11,13 +11,19 @@
 
 namespace cyclora::appearance {
 
-enum LineStyle : std::uint8_t { Solid = 0, Dash, Dot, DashDot, DashDotDot };
+enum LineStyle : std::uint8_t {
+    Solid = 0,
+    Dash,
+    Dot,
+    DashDot,
+    DashDotDot
+};
 inline constexpr int lineStyleCount = 5;
 
 struct ChartAttribute {
-    std::int32_t colour = 0;  // Windows colour value, 0x00BBGGRR; a fresh attribute is black
+    std::int32_t colour = 0; // Windows colour value, 0x00BBGGRR; a fresh attribute is black
     std::uint8_t style = Solid;
-    std::int32_t width = 1;   // 1 to 3 pixels
+    std::int32_t width = 1; // 1 to 3 pixels
 
     friend bool operator==(const ChartAttribute&, const ChartAttribute&) = default;
 };

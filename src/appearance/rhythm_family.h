@@ -8,7 +8,11 @@ class QSize;
 
 namespace cyclora::appearance {
 
-enum class RhythmFamily { Primary = 0, Secondary = 1, IChing = 2 };
+enum class RhythmFamily {
+    Primary = 0,
+    Secondary = 1,
+    IChing = 2
+};
 inline constexpr int rhythmFamilyCount = 3;
 
 int firstRhythm(RhythmFamily family);

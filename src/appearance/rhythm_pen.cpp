@@ -16,8 +16,7 @@ QPen rhythmPen(const ChartAttribute& attribute) {
                                               Qt::DashDotLine, Qt::DashDotDotLine};
     QPen pen(windowsColour(attribute.colour));
     pen.setWidth(std::clamp(attribute.width, 1, 3));
-    pen.setStyle(attribute.style <= 4 ? styles[attribute.style]
-                                             : Qt::SolidLine);
+    pen.setStyle(attribute.style <= 4 ? styles[attribute.style] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     return pen;

@@ -31,7 +31,8 @@ CliArgs::CliArgs(const std::vector<std::string>& args, const CommandSpec& comman
             flags_.insert(arg);
         } else {
             if (i + 1 >= args.size())
-                throw UsageError("option " + arg + " needs a value (" + std::string(option->value) + ")");
+                throw UsageError("option " + arg + " needs a value (" + std::string(option->value) +
+                                 ")");
             values_[arg] = args[++i];
         }
     }
@@ -45,8 +46,8 @@ std::optional<std::string> CliArgs::value(const std::string& name) const {
 }
 
 engine::Date parseDateArgument(const std::string& text) {
-    static const QRegularExpression numeric(
-        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})")));
+    static const QRegularExpression numeric(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})")));
     static const QRegularExpression iso(
         QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
     const QString q = QString::fromStdString(text);
@@ -67,7 +68,8 @@ engine::Date parseDateArgument(const std::string& text) {
     if (const auto date = engine::makeDate(year, month, day))
         return *date;
     throw CliError("'" + text + "' is no day of the calendar (years " +
-                   std::to_string(engine::minYear) + " to " + std::to_string(engine::maxYear) + ")");
+                   std::to_string(engine::minYear) + " to " + std::to_string(engine::maxYear) +
+                   ")");
 }
 
 std::string formatDateIso(engine::Date date) {
@@ -85,7 +87,8 @@ unsigned parseSeedArgument(const std::string& text) {
         return CliError("'" + text + "' is not a seed: write a whole number from 0 to " +
                         std::to_string(std::numeric_limits<unsigned>::max()));
     };
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 10 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         throw fail();
     const unsigned long long value = std::stoull(text);
     if (value > std::numeric_limits<unsigned>::max())

@@ -50,7 +50,8 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
     QJsonArray description;
     for (const DescriptionEntry& e : entries) {
         QJsonObject o;
-        o[e.kind == DescriptionEntry::Kind::Title ? QStringLiteral("title") : QStringLiteral("line")] =
+        o[e.kind == DescriptionEntry::Kind::Title ? QStringLiteral("title")
+                                                  : QStringLiteral("line")] =
             QString::fromStdString(e.text);
         description.append(o);
     }

@@ -75,7 +75,8 @@ int thresholdItem(ForecastKind kind, const std::string& text) {
     if (!digits.empty() && digits.back() == '%')
         digits.pop_back();
     for (int item = 0; item < listItems; ++item) {
-        const int shown = kind == ForecastKind::Sunny ? sunnyMinimum(item) : rainyShownPercent(item);
+        const int shown =
+            kind == ForecastKind::Sunny ? sunnyMinimum(item) : rainyShownPercent(item);
         if (digits == std::to_string(shown))
             return item;
     }
@@ -87,11 +88,13 @@ int rhythmSlot(const std::string& name) {
     const QString wanted = q(name).trimmed();
     for (int slot = 0; slot < rhythmSlots; ++slot) {
         const auto rhythmName = engine::rhythmName(slotRhythm(slot));
-        if (wanted.compare(QLatin1String(rhythmName.data(), static_cast<qsizetype>(rhythmName.size())),
-                           Qt::CaseInsensitive) == 0)
+        if (wanted.compare(
+                QLatin1String(rhythmName.data(), static_cast<qsizetype>(rhythmName.size())),
+                Qt::CaseInsensitive) == 0)
             return slot;
     }
-    throw CliError("'" + name + "' is not a rhythm: physical, emotional, intellectual or intuitive");
+    throw CliError("'" + name +
+                   "' is not a rhythm: physical, emotional, intellectual or intuitive");
 }
 
 // --use physical=75,intuitive=25 (sunny, rainy) or --use physical,emotional (critical).
@@ -106,14 +109,16 @@ void applyUse(ForecastOptions& options, ForecastKind kind, const std::string& li
             throw CliError("--use names " + name + " twice");
         if (kind == ForecastKind::Critical) {
             if (equals >= 0)
-                throw CliError("--use for critical days takes rhythm names only, as physical,emotional");
+                throw CliError(
+                    "--use for critical days takes rhythm names only, as physical,emotional");
         } else if (equals < 0) {
             throw CliError("--use needs a percent for " + name + ", as " + name + "=" +
                            (kind == ForecastKind::Sunny ? "75" : "25"));
         }
         options.setRhythmUsed(kind, slot, true);
         if (equals >= 0)
-            options.setRhythmItem(kind, slot, thresholdItem(kind, entry.mid(equals + 1).toStdString()));
+            options.setRhythmItem(kind, slot,
+                                  thresholdItem(kind, entry.mid(equals + 1).toStdString()));
     }
 }
 
@@ -210,7 +215,8 @@ void printTable(const ReportInput& report) {
     static constexpr int widths[] = {10, 11, 14, 11};
     for (std::size_t i = 0; i < engine::primaryRhythms.size(); ++i)
         std::cout << std::setw(widths[i]) << engine::rhythmName(engine::primaryRhythms[i]);
-    std::cout << std::setw(9) << "Overall" << "  Critical\n";
+    std::cout << std::setw(9) << "Overall"
+              << "  Critical\n";
     const auto cell = [](int width, int percent, bool critical) {
         std::cout << std::right << std::setw(width - 2) << (std::to_string(percent) + "%")
                   << (critical ? " *" : "  ");
@@ -229,9 +235,10 @@ void printTable(const ReportInput& report) {
 }
 
 void writeCalendar(const std::string& path, const ReportInput& report, const QDateTime& stamp) {
-    CalendarInput calendar{report.personName, report.birth, report.query.kind,
-                           report.outcome.found, stamp};
-    if (const platform::WriteResult written = platform::writeFile(q(path), forecastCalendar(calendar));
+    CalendarInput calendar{report.personName, report.birth, report.query.kind, report.outcome.found,
+                           stamp};
+    if (const platform::WriteResult written =
+            platform::writeFile(q(path), forecastCalendar(calendar));
         !written)
         throw CliError(written.error.toStdString());
 }
@@ -251,17 +258,16 @@ void checkOutputs(const CliArgs& args) {
         throw CliError("--open needs --out FILE, not standard output");
     if (out) {
         if (const platform::WriteResult writable = platform::checkWritable(q(*out)); !writable)
-            throw CliError("Unable to create a file" +
-                           QDir::toNativeSeparators(QFileInfo(q(*out)).absoluteFilePath()).toStdString() +
-                           " (" + writable.error.toStdString() + ")");
+            throw CliError(
+                "Unable to create a file" +
+                QDir::toNativeSeparators(QFileInfo(q(*out)).absoluteFilePath()).toStdString() +
+                " (" + writable.error.toStdString() + ")");
     }
     if (ics) {
         if (const platform::WriteResult writable = platform::checkWritable(q(*ics)); !writable)
             throw CliError(writable.error.toStdString());
     }
 }
-
-
 
 } // namespace
 
@@ -283,7 +289,9 @@ int runForecast(const std::vector<std::string>& argv) {
 
     StderrMessages messages;
     XdgOpenShell shell;
-    const ForecastContext context{{q(person.name), person.birth}, start, todayDate,
+    const ForecastContext context{{q(person.name), person.birth},
+                                  start,
+                                  todayDate,
                                   q(args.value("--out").value_or(std::string())),
                                   args.flag("--open")};
     const std::optional<ForecastRun> run =

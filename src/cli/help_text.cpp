@@ -87,8 +87,9 @@ std::string generalHelp() {
         text.append(line).append(wrapped(firstSentence, 12, 12)).append("\n");
     }
     text.append("\n").append(dateForms);
-    text.append("\"cyclora-cli help COMMAND\" or \"cyclora-cli COMMAND --help\" lists the options of "
-                "a command.\nErrors go to stderr with exit status 2.\n");
+    text.append(
+        "\"cyclora-cli help COMMAND\" or \"cyclora-cli COMMAND --help\" lists the options of "
+        "a command.\nErrors go to stderr with exit status 2.\n");
     return text;
 }
 

@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
         return runCommand(*command, args);
     } catch (const UsageError& e) {
         std::cerr << "cyclora-cli: " << e.what() << "\n"
-                  << commandUsage(*command) << "(\"cyclora-cli help " << command->name << "\" lists the options)\n";
+                  << commandUsage(*command) << "(\"cyclora-cli help " << command->name
+                  << "\" lists the options)\n";
         return 2;
     } catch (const CliError& e) {
         std::cerr << "cyclora-cli: " << e.what() << "\n";

@@ -1,8 +1,8 @@
 // cyclora-cli people: the names database as it would be written, with LF line ends.
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/standard_output.h"
 #include "cli/database_file.h"
+#include "cli/standard_output.h"
 #include "namesdb/database_format.h"
 
 #include <QDate>
@@ -26,12 +26,12 @@ int runPeople(const std::vector<std::string>& argv) {
         std::cerr << "cyclora-cli: cannot read the names database " << shownPath << ": "
                   << read.error.toStdString() << "\n";
         return 2;
-    case namesdb::DatabaseFileRead::Status::Ok:
-        break;
+    case namesdb::DatabaseFileRead::Status::Ok: break;
     }
     if (read.groups.size() < 2) {
-        std::cerr << "cyclora-cli: " << shownPath << " holds " << read.groups.size()
-                  << " group(s); a names database has at least two (the program would replace it)\n";
+        std::cerr
+            << "cyclora-cli: " << shownPath << " holds " << read.groups.size()
+            << " group(s); a names database has at least two (the program would replace it)\n";
         return 1;
     }
     namesdb::NamesDatabase database(std::move(read.groups));

@@ -34,8 +34,8 @@ namesdb::NamesDatabase readDatabase(const QString& path) {
     if (read.status == namesdb::DatabaseFileRead::Status::Missing)
         throw CliError("no names database at " + text(QDir::toNativeSeparators(path)));
     if (read.status != namesdb::DatabaseFileRead::Status::Ok)
-        throw CliError("cannot read the names database " + text(QDir::toNativeSeparators(path)) + ": " +
-                       text(read.error));
+        throw CliError("cannot read the names database " + text(QDir::toNativeSeparators(path)) +
+                       ": " + text(read.error));
     namesdb::NamesDatabase database(std::move(read.groups));
     database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
     return database;

@@ -19,7 +19,8 @@ Date fromSysDays(sys_days d) { return static_cast<Date>((d - serialEpoch).count(
 std::optional<Date> makeDate(int y, int m, int d) {
     if (y < minYear || y > maxYear || m < 1 || m > 12 || d < 1 || d > 31)
         return std::nullopt;
-    const year_month_day ymd{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    const year_month_day ymd{year{y}, month{static_cast<unsigned>(m)},
+                             day{static_cast<unsigned>(d)}};
     if (!ymd.ok())
         return std::nullopt;
     return fromSysDays(sys_days{ymd});
@@ -35,9 +36,7 @@ std::optional<year_month_day> splitDate(Date date) {
     return ymd;
 }
 
-int dayOfWeek(Date date) {
-    return static_cast<int>(weekday{toSysDays(date)}.c_encoding()) + 1;
-}
+int dayOfWeek(Date date) { return static_cast<int>(weekday{toSysDays(date)}.c_encoding()) + 1; }
 
 int daysInMonth(int y, int m) {
     const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};

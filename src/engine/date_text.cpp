@@ -6,9 +6,7 @@ namespace cyclora::engine {
 
 namespace {
 
-std::string twoDigits(unsigned value) {
-    return (value <= 9 ? "0" : "") + std::to_string(value);
-}
+std::string twoDigits(unsigned value) { return (value <= 9 ? "0" : "") + std::to_string(value); }
 
 std::int32_t field(std::string_view text, std::size_t pos, std::size_t count) {
     const std::string_view part = pos < text.size() ? text.substr(pos, count) : std::string_view{};

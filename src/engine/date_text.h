@@ -32,7 +32,8 @@ private:
 
 // dd.mm.yyyy (the year without leading zeros); empty outside the supported years.
 std::string formatDateNumeric(Date date);
-// Day from characters 1-2, month 4-5, year 7-10; separators are ignored. Throws DateConversionError.
+// Day from characters 1-2, month 4-5, year 7-10; separators are ignored. Throws
+// DateConversionError.
 Date parseDateNumeric(std::string_view text);
 // dd Mon yyyy with English month abbreviations; empty outside the supported years.
 std::string formatDateLong(Date date);

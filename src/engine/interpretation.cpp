@@ -24,8 +24,8 @@ std::string signsTitle(const DayRecord& r) {
 }
 
 std::string stateLine(std::string_view prefix, std::string_view name, int percent) {
-    return std::string(prefix) + std::string(name) + " state: " +
-           (positive(percent) ? "Positive" : "Negative") + " \n";
+    return std::string(prefix) + std::string(name) +
+           " state: " + (positive(percent) ? "Positive" : "Negative") + " \n";
 }
 
 void addExtremes(const DayRecord& r, std::vector<Entry>& entries) {

@@ -17,7 +17,10 @@ extern const std::array<std::string_view, 12> extremeTitles;
 extern const std::array<std::string_view, 12> extremeTexts;
 
 struct DescriptionEntry {
-    enum class Kind { Title, Line };
+    enum class Kind {
+        Title,
+        Line
+    };
     Kind kind;
     std::string text;
 

@@ -24,14 +24,18 @@ enum Rhythm : int {
 inline constexpr int rhythmCount = 10;
 inline constexpr int primaryCount = 4;
 
-enum class RhythmGroup { Primary, Secondary, IChing };
+enum class RhythmGroup {
+    Primary,
+    Secondary,
+    IChing
+};
 
 struct RhythmInfo {
     std::string_view name;
     RhythmGroup group;
-    int period;                      // 0 for the secondary rhythms
+    int period;                       // 0 for the secondary rhythms
     std::array<Rhythm, 2> formedFrom; // the two primary rhythms of a secondary one
-    std::uint32_t defaultColour;     // 0xRRGGBB
+    std::uint32_t defaultColour;      // 0xRRGGBB
 };
 
 inline constexpr std::array<RhythmInfo, rhythmCount> rhythmTable{{
@@ -84,7 +88,9 @@ std::int32_t daysLived(Date birth, Date examined);
 int roundHalfUp(double x);
 // The overall percent from the sum of the Physical, Emotional and Intellectual day means; every
 // path that computes it goes through here, so they agree to the last bit.
-inline int overallPercent(double meanSum) { return roundHalfUp(((meanSum * (1.0 / 3)) + 1) * 0.5 * 100); }
+inline int overallPercent(double meanSum) {
+    return roundHalfUp(((meanSum * (1.0 / 3)) + 1) * 0.5 * 100);
+}
 
 // One rhythm's wave on a day: the start-of-day and start-of-next-day values and what follows.
 struct RhythmDay {
@@ -102,10 +108,18 @@ DayRecord computeDayRecord(Date birth, Date examined, bool withIChing = false);
 // (days lived rem period) + 1, keeping the sign of the day count: 0 or less before birth.
 int dayOfCycle(std::int32_t daysLived, int period);
 
-enum class Tide { Rising, Falling };
+enum class Tide {
+    Rising,
+    Falling
+};
 Tide tideOf(int dayOfCycle, int period);
 
-enum class Weather { Sun, SunCloud, Clouds, Rain };
+enum class Weather {
+    Sun,
+    SunCloud,
+    Clouds,
+    Rain
+};
 Weather weatherOf(int percent);
 
 struct SecondaryPercents {

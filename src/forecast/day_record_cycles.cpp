@@ -48,8 +48,8 @@ DayRecord DayRecordCycles::fromRemainders(const Remainders& remainders, bool wit
     result.emotionalCritical = emotional.critical;
     result.intellectualCritical = intellectual.critical;
     result.intuitiveCritical = intuitive.critical;
-    result.criticalCount = physical.critical + emotional.critical + intellectual.critical +
-                           intuitive.critical;
+    result.criticalCount =
+        physical.critical + emotional.critical + intellectual.critical + intuitive.critical;
     if (withOverall)
         result.overall = overallOf(remainders);
     return result;

@@ -27,8 +27,8 @@ public:
         bool critical;
     };
     const Residue& residue(engine::Rhythm rhythm, int remainder) const {
-        return residues_[rhythm][static_cast<std::size_t>(
-            remainder + engine::rhythmTable[rhythm].period - 1)];
+        return residues_[rhythm][static_cast<std::size_t>(remainder +
+                                                          engine::rhythmTable[rhythm].period - 1)];
     }
 
     engine::DayRecord record(engine::Date birth, engine::Date examined) const;

@@ -51,7 +51,8 @@ QString description(const engine::DayRecord& day) {
     }
     percents << l1("overall ") + QString::number(day.overall) + u'%';
     return percents.join(l1(", ")) + u'\n' +
-           (critical.isEmpty() ? l1("No critical rhythm") : l1("Critical: ") + critical.join(l1(", ")));
+           (critical.isEmpty() ? l1("No critical rhythm")
+                               : l1("Critical: ") + critical.join(l1(", ")));
 }
 
 } // namespace
@@ -103,14 +104,15 @@ QByteArray forecastCalendar(const CalendarInput& input) {
                                  QCryptographicHash::Sha1)
             .toHex()
             .left(16);
-    const QString stamp =
-        input.stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stamp = input.stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     const QString summary = input.personName.isEmpty()
                                 ? kindDay(input.kind)
                                 : kindDay(input.kind) + l1(" for ") + input.personName;
 
     QByteArray calendar;
-    const auto add = [&calendar](const QString& line) { calendar += foldCalendarLine(line.toUtf8()); };
+    const auto add = [&calendar](const QString& line) {
+        calendar += foldCalendarLine(line.toUtf8());
+    };
     add(l1("BEGIN:VCALENDAR"));
     add(l1("VERSION:2.0"));
     add(l1("PRODID:-//Wexlo//Cyclora ") + platform::toQString(engine::versionText) + l1("//EN"));

@@ -59,7 +59,9 @@ private:
         SearchMode* mode = nullptr;
     };
     TabBoxes boxes(ForecastKind kind);
-    TabBoxes boxes(ForecastKind kind) const { return const_cast<ForecastOptions*>(this)->boxes(kind); }
+    TabBoxes boxes(ForecastKind kind) const {
+        return const_cast<ForecastOptions*>(this)->boxes(kind);
+    }
     ThresholdTab* thresholdTab(ForecastKind kind);
 
     ThresholdTab sunny_;

@@ -8,12 +8,25 @@
 namespace cyclora::forecast {
 
 // The tab shown in the forecast window: the condition family that is evaluated.
-enum class ForecastKind { Sunny, Rainy, Critical, Stresses };
+enum class ForecastKind {
+    Sunny,
+    Rainy,
+    Critical,
+    Stresses
+};
 
 // A pair of OR/AND radio buttons; Neither when no button of the pair is selected.
-enum class SearchMode { Or, And, Neither };
+enum class SearchMode {
+    Or,
+    And,
+    Neither
+};
 
-enum class StressMode { All, Women, Men };
+enum class StressMode {
+    All,
+    Women,
+    Men
+};
 
 inline constexpr int rhythmSlots = 4; // Physical, Emotional, Intellectual, Intuitive
 inline constexpr int listItems = 3;   // every threshold list has three items

@@ -146,11 +146,12 @@ QString informationPiece(const ReportInput& input) {
 }
 
 QString legendPiece() {
-    return l1(R"(<p style="margin-top: 3; margin-bottom: 3">&nbsp;</p><table border="0" width="700")"
-              R"( cellspacing="0" cellpadding="0" style="font-family: Arial; font-size: 10pt"><tr>)"
-              R"(<td>&nbsp;<font color="#FF0000">*</font>&nbsp;critical days are marked by red)"
-              R"( asterisks&nbsp;</td></tr></table><p style="margin-top: 1; margin-bottom: 1">)"
-              R"(&nbsp;</p>)");
+    return l1(
+        R"(<p style="margin-top: 3; margin-bottom: 3">&nbsp;</p><table border="0" width="700")"
+        R"( cellspacing="0" cellpadding="0" style="font-family: Arial; font-size: 10pt"><tr>)"
+        R"(<td>&nbsp;<font color="#FF0000">*</font>&nbsp;critical days are marked by red)"
+        R"( asterisks&nbsp;</td></tr></table><p style="margin-top: 1; margin-bottom: 1">)"
+        R"(&nbsp;</p>)");
 }
 
 QString resultHeadPiece() {

@@ -3,9 +3,9 @@
 // The page declares windows-1252 and is written in it, without line breaks.
 #include "engine/date.h"
 #include "engine/version.h"
-#include "platform/qt_text.h"
 #include "forecast/forecast_query.h"
 #include "forecast/forecast_search.h"
+#include "platform/qt_text.h"
 
 #include <QString>
 #include <QStringList>

@@ -20,12 +20,14 @@ struct TabNames {
     const char* overallList;
     std::array<const char*, rhythmSlots> lists;
 };
-constexpr TabNames sunnyNames{
-    "Showallsunny", {"Sphcheck", "Semcheck", "Sinlcheck", "Sinvcheck"},
-    "Sday", {"Sphday", "Semday", "Sinlday", "Sinvday"}};
-constexpr TabNames rainyNames{
-    "Showallrainy", {"Rphcheck", "Remcheck", "Rinlcheck", "Rinvcheck"},
-    "Rday", {"Rphday", "Remday", "Rinlday", "Rinvday"}};
+constexpr TabNames sunnyNames{"Showallsunny",
+                              {"Sphcheck", "Semcheck", "Sinlcheck", "Sinvcheck"},
+                              "Sday",
+                              {"Sphday", "Semday", "Sinlday", "Sinvday"}};
+constexpr TabNames rainyNames{"Showallrainy",
+                              {"Rphcheck", "Remcheck", "Rinlcheck", "Rinvcheck"},
+                              "Rday",
+                              {"Rphday", "Remday", "Rinlday", "Rinvday"}};
 constexpr TabNames criticalNames{
     "Showallcritical", {"Cphcheck", "Cemcheck", "Cinlcheck", "Cinvcheck"}, nullptr, {}};
 

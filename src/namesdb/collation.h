@@ -11,7 +11,9 @@ namespace cyclora::namesdb {
 // make two different records one.
 int compareIgnoringCase(QStringView a, QStringView b);
 
-inline bool equalIgnoringCase(QStringView a, QStringView b) { return compareIgnoringCase(a, b) == 0; }
+inline bool equalIgnoringCase(QStringView a, QStringView b) {
+    return compareIgnoringCase(a, b) == 0;
+}
 
 // A number for sorting many texts: where the numbers of two texts are both non-zero and differ,
 // they order the texts as compareIgnoringCase does; otherwise compare the texts. Non-zero for

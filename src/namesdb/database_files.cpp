@@ -41,8 +41,10 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
         const QString missing = QStringLiteral("Can't find current Names Database ") + shownPath;
         messages.showMessage(created ? missing + QStringLiteral("\nNew empty DB created")
-                                     : missing + QStringLiteral("\nA new empty DB could not be "
-                                                                "saved there: ") + created.error);
+                                     : missing +
+                                           QStringLiteral("\nA new empty DB could not be "
+                                                          "saved there: ") +
+                                           created.error);
         return created ? LoadOutcome::CreatedMissing : LoadOutcome::NotSaved;
     }
     case DatabaseFileRead::Status::Refused:
@@ -58,16 +60,18 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
         if (!created && !kept.isEmpty())
             QFile::remove(kept); // not replaced after all
-        messages.showMessage(created ? problems + QStringLiteral("New empty DB created") +
-                                           (kept.isEmpty() ? QString()
-                                                           : QStringLiteral("\nThe file is kept as ") +
-                                                                 QDir::toNativeSeparators(kept))
-                                     : problems + QStringLiteral("A new empty DB could not be "
-                                                                 "saved: ") + created.error);
+        messages.showMessage(created
+                                 ? problems + QStringLiteral("New empty DB created") +
+                                       (kept.isEmpty() ? QString()
+                                                       : QStringLiteral("\nThe file is kept as ") +
+                                                             QDir::toNativeSeparators(kept))
+                                 : problems +
+                                       QStringLiteral("A new empty DB could not be "
+                                                      "saved: ") +
+                                       created.error);
         return created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved;
     }
-    case DatabaseFileRead::Status::Ok:
-        break;
+    case DatabaseFileRead::Status::Ok: break;
     }
     if (read.groups.size() < 2) {
         const QString kept = keepOriginal(path);
@@ -79,8 +83,9 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
         }
         if (!kept.isEmpty())
             QFile::remove(kept); // not replaced after all
-        messages.showMessage(problems + QStringLiteral("It holds fewer than two groups, and a new "
-                                                       "empty DB could not be saved: ") +
+        messages.showMessage(problems +
+                             QStringLiteral("It holds fewer than two groups, and a new "
+                                            "empty DB could not be saved: ") +
                              created.error);
         return LoadOutcome::NotSaved;
     }
@@ -115,7 +120,8 @@ bool retireFile(const QString& path) {
     if (backup == path || !databaseFileExists(path))
         return false;
     // One atomic rename: when it fails, the older backup is still there.
-    return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) == 0;
+    return std::rename(QFile::encodeName(path).constData(),
+                       QFile::encodeName(backup).constData()) == 0;
 }
 
 void removeStaleSaves(const QString& path) {

@@ -130,7 +130,9 @@ DatabaseFileRead readDatabaseFile(const QString& path) {
     switch (file.status) {
     case BoundedRead::Status::Missing: result.status = DatabaseFileRead::Status::Missing; break;
     case BoundedRead::Status::Refused: result.status = DatabaseFileRead::Status::Refused; break;
-    case BoundedRead::Status::Unreadable: result.status = DatabaseFileRead::Status::Unreadable; break;
+    case BoundedRead::Status::Unreadable:
+        result.status = DatabaseFileRead::Status::Unreadable;
+        break;
     case BoundedRead::Status::Ok:
         result.status = DatabaseFileRead::Status::Ok;
         result.groups = parseDatabaseText(file.bytes);

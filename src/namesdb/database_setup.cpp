@@ -62,10 +62,11 @@ bool installFreshDatabase(const QString& dbPath, const QString& emptyPath, const
 QString initialSetupCaption() { return QStringLiteral("Initial DB setup"); }
 
 QString initialSetupQuestion() {
-    return QStringLiteral("Previous version of Names Database was found. \nShould we install a new one?\n\n"
-                          "Choose \"Yes\" to install a new empty database\n"
-                          "Choose \"No\" to merge old and new databases\n"
-                          "Choose \"Cancel\" to keep using old database");
+    return QStringLiteral(
+        "Previous version of Names Database was found. \nShould we install a new one?\n\n"
+        "Choose \"Yes\" to install a new empty database\n"
+        "Choose \"No\" to merge old and new databases\n"
+        "Choose \"Cancel\" to keep using old database");
 }
 
 void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatabase& database,
@@ -82,9 +83,9 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
         removeStaleSaves(dbPath);
 
     // A DB_Name that names empty.rec itself makes it the user's database, not a fresh one.
-    const bool freshDatabase = databaseFileExists(emptyPath) &&
-                               QFileInfo(emptyPath).canonicalFilePath() !=
-                                   QFileInfo(dbFileName).canonicalFilePath();
+    const bool freshDatabase =
+        databaseFileExists(emptyPath) &&
+        QFileInfo(emptyPath).canonicalFilePath() != QFileInfo(dbFileName).canonicalFilePath();
     if (freshDatabase) {
         if (!databaseFileExists(dbFileName)) {
             // A program folder that takes no changes still has its shipped database: used where
@@ -95,9 +96,9 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
             // Each answer moves empty.rec; where nothing can be moved the question would only
             // come back at every start, so it is not asked there.
             using platform::MessageAnswer;
-            const MessageAnswer answer =
-                messages.ask(initialSetupCaption(), initialSetupQuestion(),
-                             platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question);
+            const MessageAnswer answer = messages.ask(initialSetupCaption(), initialSetupQuestion(),
+                                                      platform::MessageButtons::YesNoCancel,
+                                                      platform::MessageIcon::Question);
             if (answer == MessageAnswer::Yes) {
                 if (installFreshDatabase(dbPath, emptyPath, oldPath, messages))
                     dbFileName = dbPath;
@@ -117,7 +118,8 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
             messages.showMessage(mergeFailedText(emptyPath) +
                                  QStringLiteral("the current Names Database could not be loaded"));
         } else if (!mergeDatabaseFile(database, emptyPath, clock)) {
-            messages.showMessage(mergeFailedText(emptyPath) + QStringLiteral("it could not be read"));
+            messages.showMessage(mergeFailedText(emptyPath) +
+                                 QStringLiteral("it could not be read"));
         } else if (const platform::WriteResult saved = saveDatabase(database, dbFileName); !saved) {
             messages.showMessage(mergeFailedText(emptyPath) + saved.error);
         } else {
@@ -127,7 +129,8 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
 }
 
 QString mergeFailedText(const QString& emptyPath) {
-    return QStringLiteral("The new Names Database %1 was not merged, and stays for the next start: ")
+    return QStringLiteral(
+               "The new Names Database %1 was not merged, and stays for the next start: ")
         .arg(QDir::toNativeSeparators(emptyPath));
 }
 

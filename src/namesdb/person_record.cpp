@@ -53,13 +53,13 @@ QString nameProblemText(NameProblem problem) {
     switch (problem) {
     case NameProblem::None: return {};
     case NameProblem::Empty: return QStringLiteral("Please enter a name.");
-    case NameProblem::LineMarker:
-        return QStringLiteral("A name cannot begin with \"#\" or \";\".");
+    case NameProblem::LineMarker: return QStringLiteral("A name cannot begin with \"#\" or \";\".");
     case NameProblem::Separator: return QStringLiteral("A name cannot contain \"|\".");
     case NameProblem::LineBreak: return QStringLiteral("A name cannot contain a line break.");
     case NameProblem::TooLong:
         return QStringLiteral("This name is too long: the names database keeps lines of at most %1 "
-                              "characters.").arg(maxLineLength);
+                              "characters.")
+            .arg(maxLineLength);
     }
     return {};
 }
@@ -69,7 +69,8 @@ PersonRecord storableRecord(PersonRecord record) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a))
             c = QLatin1Char(' ');
     }
-    if (record.isEmpty() || record.startsWith(QLatin1Char('#')) || record.startsWith(QLatin1Char(';')))
+    if (record.isEmpty() || record.startsWith(QLatin1Char('#')) ||
+        record.startsWith(QLatin1Char(';')))
         record.prepend(QLatin1Char(' '));
     return record;
 }

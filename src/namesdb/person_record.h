@@ -26,7 +26,14 @@ PersonFields parsePersonRecord(const PersonRecord& record);
 // Why a name cannot be stored as it is: a person's name that is empty, starts with "#" (a group
 // header) or ";" (a comment), holds "|" (the field separator), or makes the line too long would
 // read back as something else; no name may hold a line break or Ctrl-Z (the end of the file).
-enum class NameProblem { None, Empty, LineMarker, Separator, LineBreak, TooLong };
+enum class NameProblem {
+    None,
+    Empty,
+    LineMarker,
+    Separator,
+    LineBreak,
+    TooLong
+};
 NameProblem personNameProblem(const QString& name);
 NameProblem groupNameProblem(const QString& name);
 // The message that tells the user, empty for NameProblem::None.

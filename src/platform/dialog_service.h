@@ -10,10 +10,10 @@ namespace cyclora::platform {
 
 struct FileDialogRequest {
     QString caption;
-    QString folder;           // where the dialog starts
-    QString fileName;         // suggested file name, may be empty
-    QString filter;           // Qt form: "Names database (*.rec);;All files (*)"
-    QString defaultSuffix;    // added when the user types a name without one, e.g. "rec"
+    QString folder;        // where the dialog starts
+    QString fileName;      // suggested file name, may be empty
+    QString filter;        // Qt form: "Names database (*.rec);;All files (*)"
+    QString defaultSuffix; // added when the user types a name without one, e.g. "rec"
 };
 
 class DialogService {

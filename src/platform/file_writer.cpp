@@ -79,7 +79,7 @@ QString resolved(const QString& path) {
 
 QString temporaryName(const QString& target) {
     return target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                 QLatin1Char('0'));
+                                                  QLatin1Char('0'));
 }
 
 // A new file of the writer's own naming beside target: descriptor and name, or the errno.
@@ -227,8 +227,8 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteO
     if (path.isEmpty())
         return {QStringLiteral("No file name given")};
     if (const std::optional<int> fd = heldDescriptor(path))
-        return writeDirectly(*fd, path == standardOutputPath ? QStringLiteral("standard output") : path,
-                             bytes);
+        return writeDirectly(
+            *fd, path == standardOutputPath ? QStringLiteral("standard output") : path, bytes);
     const QString target = resolved(path);
     struct stat info {};
     if (::stat(encoded(target).constData(), &info) == 0) {
@@ -281,9 +281,8 @@ int removeStaleTemporaryFiles(const QString& path, const QDateTime& before) {
         QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
     const QDir folder = info.dir();
     int removed = 0;
-    const QFileInfoList candidates =
-        folder.entryInfoList({info.fileName() + QStringLiteral(".*.tmp")},
-                             QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfoList candidates = folder.entryInfoList(
+        {info.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& candidate : candidates) {
         if (ours.match(candidate.fileName()).hasMatch() && !candidate.isSymLink() &&
             candidate.lastModified() < before && QFile::remove(candidate.filePath()))

@@ -35,7 +35,8 @@ inline const QString standardOutputPath = QStringLiteral("-");
 // "-", /dev/stdout, /dev/fd/1 or /proc/self/fd/1.
 bool namesStandardOutput(const QString& path);
 
-WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteOptions& options = {});
+WriteResult writeFile(const QString& path, const QByteArray& bytes,
+                      const WriteOptions& options = {});
 // For content produced by a writer that takes a device; false from it is a failed write.
 WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,
                       const WriteOptions& options = {});

@@ -9,7 +9,8 @@ namespace cyclora::platform {
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
-    // `topicAddress` is the help file's path, "::/html/" and the page, e.g. ".../pulsenta.chm::/html/Basics.htm".
+    // `topicAddress` is the help file's path, "::/html/" and the page, e.g.
+    // ".../pulsenta.chm::/html/Basics.htm".
     virtual void showTopic(const QString& topicAddress) = 0;
     virtual void closeAll() = 0;
 };

@@ -5,9 +5,24 @@
 
 namespace cyclora::platform {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
-enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+enum class MessageButtons {
+    Ok,
+    YesNo,
+    YesNoCancel
+};
+enum class MessageIcon {
+    None,
+    Information,
+    Warning,
+    Error,
+    Question
+};
+enum class MessageAnswer {
+    Ok,
+    Yes,
+    No,
+    Cancel
+};
 
 class MessageService {
 public:

@@ -60,15 +60,17 @@ ProgramFolder locateProgramFolder(const QString& binaryFolder, const QString& da
 }
 
 ProgramFolder programFolder() {
-    return locateProgramFolder(QCoreApplication::applicationDirPath(),
-                               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return locateProgramFolder(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 QString prepareProgramFolder(const ProgramFolder& folder, const QString& version) {
     if (!folder.installed)
         return {};
     if (!QDir().mkpath(folder.path))
-        return QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder.path));
+        return QStringLiteral("cannot create the folder %1")
+            .arg(QDir::toNativeSeparators(folder.path));
 
     linkShippedFile(folder, QStringLiteral("pulsenta.chm"));
 

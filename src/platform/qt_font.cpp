@@ -29,7 +29,8 @@ QFont fontFromDescription(std::string_view description, const QFont& defaultFont
         return defaultFont;
     QFont font(defaultFont);
     // The named face first; where the desktop has none of that name, its sans-serif face.
-    font.setFamilies(QStringList{QString::fromStdString(fields.face), QStringLiteral("Sans Serif")});
+    font.setFamilies(
+        QStringList{QString::fromStdString(fields.face), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     if (fields.size > 0)
         font.setPointSize(fields.size);

@@ -221,12 +221,8 @@ QByteArray format(const Document& document) {
                         QStringLiteral("%1").arg(static_cast<quint32>(value.integer), 8, 16,
                                                  QLatin1Char('0'));
                 break;
-            case Value::Type::String:
-                text += quoted(value.text);
-                break;
-            case Value::Type::Raw:
-                text += value.text;
-                break;
+            case Value::Type::String: text += quoted(value.text); break;
+            case Value::Type::Raw: text += value.text; break;
             }
             text += u'\n';
         }

@@ -52,15 +52,13 @@ SettingsStore::SettingsStore(QString filePath, Leftovers leftovers)
 void SettingsStore::load() {
     BoundedRead read = readBoundedFile(filePath_);
     switch (read.status) {
-    case BoundedRead::Status::Missing:
-        return;
+    case BoundedRead::Status::Missing: return;
     case BoundedRead::Status::Refused:
     case BoundedRead::Status::Unreadable:
         unreadable_ = true;
         unreadableReason_ = read.error;
         return;
-    case BoundedRead::Status::Ok:
-        break;
+    case BoundedRead::Status::Ok: break;
     }
     if (std::optional<regfile::Document> document = regfile::parse(read.bytes)) {
         document_ = std::move(*document);
@@ -77,9 +75,10 @@ void SettingsStore::load() {
 
 void SettingsStore::save(const regfile::Document& document) {
     if (unreadable_)
-        throw SettingsError(QStringLiteral("The settings file %1 could not be read (%2); it is left "
-                                           "as it is")
-                                .arg(filePath_, unreadableReason_));
+        throw SettingsError(
+            QStringLiteral("The settings file %1 could not be read (%2); it is left "
+                           "as it is")
+                .arg(filePath_, unreadableReason_));
     const QString folder = QFileInfo(filePath_).absolutePath();
     if (!QDir().mkpath(folder))
         throw SettingsError(QStringLiteral("Cannot create the folder %1").arg(folder));
@@ -87,12 +86,13 @@ void SettingsStore::save(const regfile::Document& document) {
     // What could not be read is kept for the user before anything replaces it; it is no backup,
     // so the one from before it stays.
     if (damaged_) {
-        if (const WriteResult kept = writeFile(filePath_ + QStringLiteral(".damaged"), damagedBytes_);
+        if (const WriteResult kept =
+                writeFile(filePath_ + QStringLiteral(".damaged"), damagedBytes_);
             !kept)
             throw SettingsError(kept.error);
     }
-    const WriteResult written = writeFile(filePath_, regfile::format(document),
-                                          {damaged_ ? QString() : backupPath()});
+    const WriteResult written =
+        writeFile(filePath_, regfile::format(document), {damaged_ ? QString() : backupPath()});
     if (!written)
         throw SettingsError(written.error);
     damaged_ = false;
@@ -109,8 +109,7 @@ bool SettingsStore::keyExists(const QString& keyPath) const {
     const QString section = sectionName(keyPath);
     const QString below = section + u'\\';
     for (const regfile::Key& key : document_.keys)
-        if (regfile::sameName(key.path, section) ||
-            key.path.startsWith(below, Qt::CaseInsensitive))
+        if (regfile::sameName(key.path, section) || key.path.startsWith(below, Qt::CaseInsensitive))
             return true;
     return false;
 }
@@ -136,12 +135,9 @@ QVariant SettingsStore::value(const QString& keyPath, const QString& name) const
         return {};
     const regfile::Value& value = key.values[v];
     switch (value.type) {
-    case regfile::Value::Type::Integer:
-        return QVariant(static_cast<int>(value.integer));
-    case regfile::Value::Type::String:
-        return QVariant(value.text);
-    case regfile::Value::Type::Raw:
-        break;
+    case regfile::Value::Type::Integer: return QVariant(static_cast<int>(value.integer));
+    case regfile::Value::Type::String: return QVariant(value.text);
+    case regfile::Value::Type::Raw: break;
     }
     return QVariant(value.text.toUtf8());
 }
@@ -246,8 +242,8 @@ bool RegistryKey::readBool(const QString& name) const { return readInteger(name)
 qint32 RegistryKey::readInteger(const QString& name) const {
     const QVariant value = read(name);
     if (value.typeId() != QMetaType::Int)
-        throw SettingsError(QStringLiteral("%1 is missing or not an integer")
-                                .arg(describe(keyPath_, name)));
+        throw SettingsError(
+            QStringLiteral("%1 is missing or not an integer").arg(describe(keyPath_, name)));
     return value.toInt();
 }
 
@@ -266,7 +262,9 @@ void RegistryKey::write(const QString& name, const QVariant& value) {
     store_.setValue(keyPath_, name, value);
 }
 
-void RegistryKey::writeBool(const QString& name, bool value) { write(name, QVariant(value ? 1 : 0)); }
+void RegistryKey::writeBool(const QString& name, bool value) {
+    write(name, QVariant(value ? 1 : 0));
+}
 
 void RegistryKey::writeInteger(const QString& name, qint32 value) {
     write(name, QVariant(static_cast<int>(value)));

@@ -69,8 +69,8 @@ private:
 
     QString filePath_;
     regfile::Document document_;
-    bool damaged_ = false;     // a damaged file still waits to be kept beside
-    bool unreadable_ = false;  // the file exists but could not be read: never overwrite it
+    bool damaged_ = false;    // a damaged file still waits to be kept beside
+    bool unreadable_ = false; // the file exists but could not be read: never overwrite it
     QString unreadableReason_;
     QByteArray damagedBytes_;
     int batchDepth_ = 0;

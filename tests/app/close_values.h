@@ -16,4 +16,6 @@ inline cyclora::app::settings::MainSettings closeSettings(int n) {
     return settings;
 }
 
-inline cyclora::app::settings::WindowGeometry closeGeometry(int n) { return {n, n, 500 + n, 800 + n}; }
+inline cyclora::app::settings::WindowGeometry closeGeometry(int n) {
+    return {n, n, 500 + n, 800 + n};
+}

@@ -1,9 +1,9 @@
 // The main settings: all or nothing on reading, one message on a failed save.
 #include "app/settings/main_settings.h"
-#include "platform/scripted_messages.h"
-#include "settings_fixture.h"
 #include "app/settings/window_position.h"
 #include "file_faults.h"
+#include "platform/scripted_messages.h"
+#include "settings_fixture.h"
 
 using namespace cyclora;
 using app::settings::MainSettings;
@@ -28,9 +28,11 @@ class MainSettingsTest : public SettingsFixture {
 protected:
     // A complete set of stored settings, none of them a default, but for the one left out.
     void storeAll(const char* leftOut = "") {
-        const std::pair<const char*, QVariant> values[] = {
-            {"Main_ShowDetails", 1}, {"Main_ShowPrompt", 0}, {"Person_Index", 2},
-            {"Person_Group", 0},     {"DB_Name", s("/home/u/friends.rec")}};
+        const std::pair<const char*, QVariant> values[] = {{"Main_ShowDetails", 1},
+                                                           {"Main_ShowPrompt", 0},
+                                                           {"Person_Index", 2},
+                                                           {"Person_Group", 0},
+                                                           {"DB_Name", s("/home/u/friends.rec")}};
         for (const auto& [name, value] : values)
             if (qstrcmp(name, leftOut) != 0)
                 set(programKey, name, value);
@@ -56,7 +58,8 @@ TEST_F(MainSettingsTest, ReadsEverySetting) {
     EXPECT_EQ(settings.personGroup, 0);
     EXPECT_EQ(settings.dbName, s("/home/u/friends.rec"));
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(settings.attributes[i], (appearance::ChartAttribute{65280, appearance::DashDot, 2}));
+        EXPECT_EQ(settings.attributes[i],
+                  (appearance::ChartAttribute{65280, appearance::DashDot, 2}));
     EXPECT_EQ(settings.attributes[9],
               (appearance::ChartAttribute{appearance::defaultColour(9), appearance::Solid, 1}));
 }
@@ -67,11 +70,11 @@ TEST_F(MainSettingsTest, AnyFailedReadGivesEveryDefault) {
         QVariant value; // invalid: the value is missing
     };
     const Case cases[] = {
-        {"Person_Group", QVariant()},          // Main_ShowDetails present, Person_Group missing
+        {"Person_Group", QVariant()}, // Main_ShowDetails present, Person_Group missing
         {"Main_ShowPrompt", QVariant()},
-        {"Person_Index", QVariant(s("2"))},    // a string where an integer belongs
-        {"DB_Name", QVariant(5)},              // an integer where a string belongs
-        {"AwAttrib", QVariant(0)},             // the last reads count as much as the first
+        {"Person_Index", QVariant(s("2"))}, // a string where an integer belongs
+        {"DB_Name", QVariant(5)},           // an integer where a string belongs
+        {"AwAttrib", QVariant(0)},          // the last reads count as much as the first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

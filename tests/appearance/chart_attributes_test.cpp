@@ -6,8 +6,8 @@
 using namespace cyclora::appearance;
 
 TEST(ChartAttributes, DefaultsAreTheRhythmColoursSolidWidthOne) {
-    const std::int32_t colours[] = {255,     32768, 16711680, 16711935, 8388608,
-                                    128,     32768, 8388736,  32896,    8421376};
+    const std::int32_t colours[] = {255, 32768, 16711680, 16711935, 8388608,
+                                    128, 32768, 8388736,  32896,    8421376};
     const char* names[] = {"PhAttrib", "EmAttrib", "IntlAttrib", "IntvAttrib", "WsAttrib",
                            "MaAttrib", "PaAttrib", "AeAttrib",   "AwAttrib",   "SpAttrib"};
     ChartAttributes attributes; // fresh: black
@@ -34,7 +34,7 @@ TEST(ChartAttributes, FormatThenParseGivesTheSameAttribute) {
 TEST(ChartAttributes, StoredTextsAsReadForARhythm) {
     struct Case {
         const char* text;
-        bool parsed;       // what parseAttribute reports
+        bool parsed;         // what parseAttribute reports
         std::int32_t colour; // -1: the rhythm's default
         int style;
         int width;
@@ -60,7 +60,8 @@ TEST(ChartAttributes, StoredTextsAsReadForARhythm) {
         ChartAttribute parsed;
         EXPECT_EQ(parseAttribute(text, parsed), c.parsed) << c.text;
         const ChartAttribute read = attributeFromText(text, cyclora::engine::Intellectual);
-        const std::int32_t colour = c.colour == -1 ? defaultColour(cyclora::engine::Intellectual) : c.colour;
+        const std::int32_t colour =
+            c.colour == -1 ? defaultColour(cyclora::engine::Intellectual) : c.colour;
         EXPECT_EQ(read, (ChartAttribute{colour, static_cast<std::uint8_t>(c.style), c.width}))
             << c.text;
     }

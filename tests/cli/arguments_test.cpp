@@ -15,8 +15,8 @@ namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 QStringList forecastOf(const char* birth, const char* from, const char* today) {
-    return {s("forecast"), s("--birth"), s(birth), s("--from"), s(from), s("--today"), s(today),
-            s("--kind"), s("critical"), s("--count"), s("3"), s("--json")};
+    return {s("forecast"), s("--birth"), s(birth),      s("--from"),  s(from), s("--today"),
+            s(today),      s("--kind"),  s("critical"), s("--count"), s("3"),  s("--json")};
 }
 
 QJsonObject json(const CliResult& r) { return QJsonDocument::fromJson(r.out.toUtf8()).object(); }
@@ -42,8 +42,8 @@ TEST(CliArguments, IsoDatesMeanTheSameAsDottedOnes) {
 }
 
 TEST(CliArguments, JsonCarriesIsoDatesBesideTheDottedOnes) {
-    const QJsonObject day = json(runCli({s("day"), s("--birth"), s("07.03.1970"), s("--date"),
-                                         s("2026-06-15"), s("--json")}));
+    const QJsonObject day = json(runCli(
+        {s("day"), s("--birth"), s("07.03.1970"), s("--date"), s("2026-06-15"), s("--json")}));
     EXPECT_EQ(day[s("birth")].toString(), s("07.03.1970"));
     EXPECT_EQ(day[s("birthIso")].toString(), s("1970-03-07"));
     EXPECT_EQ(day[s("date")].toString(), s("15.06.2026"));
@@ -95,7 +95,8 @@ TEST(CliArguments, StrictWordsAreRefusedWithAClearMessage) {
         const char* message;
     };
     const QStringList day{s("day"), s("--birth"), s("07.03.1970")};
-    const QStringList forecast{s("forecast"), s("--birth"), s("07.03.1970"), s("--kind"), s("sunny")};
+    const QStringList forecast{s("forecast"), s("--birth"), s("07.03.1970"), s("--kind"),
+                               s("sunny")};
     const std::vector<Case> cases{
         {{s("day"), s("--birth"), s("07.03.19700")}, "'07.03.19700' is not a date"},
         {{s("day"), s("--birth"), s("07.03.1970xyz")}, "'07.03.1970xyz' is not a date"},

@@ -8,7 +8,7 @@
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
-}
+} // namespace
 
 TEST(CliDay, JsonOnTheDayOfBirth) {
     const CliResult r = runCli({s("day"), s("--birth"), s("07.03.1970"), s("--date"),
@@ -42,14 +42,14 @@ TEST(CliDay, JsonOnTheDayOfBirth) {
 }
 
 TEST(CliDay, SameSeedSameDescription) {
-    const QStringList args{s("day"), s("--birth"), s("01.01.1980"), s("--date"), s("15.06.2026"),
-                           s("--seed"), s("42")};
+    const QStringList args{s("day"),        s("--birth"), s("01.01.1980"), s("--date"),
+                           s("15.06.2026"), s("--seed"),  s("42")};
     EXPECT_EQ(runCli(args).out, runCli(args).out);
 }
 
 TEST(CliDay, BeforeBirthShowsNonPositiveDayOfCycle) {
-    const CliResult r = runCli({s("day"), s("--birth"), s("07.03.1970"), s("--date"),
-                                s("02.03.1970"), s("--json")});
+    const CliResult r = runCli(
+        {s("day"), s("--birth"), s("07.03.1970"), s("--date"), s("02.03.1970"), s("--json")});
     ASSERT_EQ(r.exitCode, 0);
     const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(o[s("daysLived")].toInt(), -5);
@@ -57,7 +57,8 @@ TEST(CliDay, BeforeBirthShowsNonPositiveDayOfCycle) {
 }
 
 TEST(CliDay, TableNamesEveryRhythm) {
-    const CliResult r = runCli({s("day"), s("--birth"), s("07.03.1970"), s("--date"), s("10.03.1970")});
+    const CliResult r =
+        runCli({s("day"), s("--birth"), s("07.03.1970"), s("--date"), s("10.03.1970")});
     ASSERT_EQ(r.exitCode, 0);
     for (const char* name : {"Physical", "Intuitive", "Wisdom", "Passion", "Spiritual", "Overall",
                              "I-Ching overall", "Physical state: "})
@@ -69,9 +70,10 @@ TEST(CliDay, BadInputExitsTwoWithOneLine) {
         QStringList args;
         const char* mentions;
     };
-    for (const Case& c : {Case{{s("day"), s("--birth"), s("31.02.1970")}, "31.02.1970"},
-                          Case{{s("day"), s("--birth"), s("07.03.1970"), s("--date"), s("xx")}, "xx"},
-                          Case{{s("day"), s("--birth"), s("07.03.1970"), s("--bogus")}, "--bogus"}}) {
+    for (const Case& c :
+         {Case{{s("day"), s("--birth"), s("31.02.1970")}, "31.02.1970"},
+          Case{{s("day"), s("--birth"), s("07.03.1970"), s("--date"), s("xx")}, "xx"},
+          Case{{s("day"), s("--birth"), s("07.03.1970"), s("--bogus")}, "--bogus"}}) {
         const CliResult r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty());

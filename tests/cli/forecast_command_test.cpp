@@ -17,15 +17,16 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 class CliForecast : public ::testing::Test {
 protected:
     // Every run gets its own settings file, so the user's settings are never read or touched.
-    CliResult run(QStringList args, QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
+    CliResult run(QStringList args,
+                  QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
         env.insert(s("CYCLORA_REGISTRY"), dir.filePath(s("cyclora.reg")));
         args.prepend(s("forecast"));
         return runCli(args, env);
     }
 
     static QStringList person() {
-        return {s("--birth"), s("07.03.1970"), s("--name"), s("Ann"), s("--from"), s("01.03.2007"),
-                s("--today"), s("01.03.2007")};
+        return {s("--birth"), s("07.03.1970"), s("--name"),  s("Ann"),
+                s("--from"),  s("01.03.2007"), s("--today"), s("01.03.2007")};
     }
 
     static QJsonObject json(const CliResult& r) {
@@ -62,7 +63,8 @@ TEST_F(CliForecast, JsonSunnyAndMode) {
         EXPECT_EQ(day[s("critical")].toArray().size(), 4);
     }
     // The end is the day after the last found day.
-    const QDate last = QDate::fromString(found.last().toObject()[s("date")].toString(), s("dd.MM.yyyy"));
+    const QDate last =
+        QDate::fromString(found.last().toObject()[s("date")].toString(), s("dd.MM.yyyy"));
     EXPECT_EQ(o[s("end")].toString(), last.addDays(1).toString(s("dd.MM.yyyy")));
 }
 
@@ -80,14 +82,15 @@ TEST_F(CliForecast, CountIsCorrectedAsTheWindowDoes) {
 }
 
 TEST_F(CliForecast, CriticalChoices) {
-    const CliResult all = run(person() + QStringList{s("--kind"), s("critical"), s("--all"), s("--json")});
+    const CliResult all =
+        run(person() + QStringList{s("--kind"), s("critical"), s("--all"), s("--json")});
     ASSERT_EQ(all.exitCode, 0);
     for (const QJsonValue& v : json(all)[s("found")].toArray())
         EXPECT_GT(v.toObject()[s("criticalCount")].toInt(), 0);
 
-    const CliResult both = run(person() + QStringList{s("--kind"), s("critical"), s("--use"),
-                                                      s("Physical,emotional"), s("--mode"), s("and"),
-                                                      s("--count"), s("4"), s("--json")});
+    const CliResult both =
+        run(person() + QStringList{s("--kind"), s("critical"), s("--use"), s("Physical,emotional"),
+                                   s("--mode"), s("and"), s("--count"), s("4"), s("--json")});
     ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
     const QJsonArray found = json(both)[s("found")].toArray();
     ASSERT_EQ(found.size(), 4);
@@ -98,14 +101,14 @@ TEST_F(CliForecast, CriticalChoices) {
 }
 
 TEST_F(CliForecast, RainyOverallAndStresses) {
-    const CliResult rainy = run(person() + QStringList{s("--kind"), s("rainy"), s("--overall"),
-                                                       s("50%"), s("--json")});
+    const CliResult rainy =
+        run(person() + QStringList{s("--kind"), s("rainy"), s("--overall"), s("50%"), s("--json")});
     ASSERT_EQ(rainy.exitCode, 0) << rainy.err.toStdString();
     for (const QJsonValue& v : json(rainy)[s("found")].toArray())
         EXPECT_LT(v.toObject()[s("overall")].toInt(), 50);
 
-    const CliResult women = run(person() + QStringList{s("--kind"), s("stresses"), s("--stress"),
-                                                       s("women"), s("--json")});
+    const CliResult women = run(
+        person() + QStringList{s("--kind"), s("stresses"), s("--stress"), s("women"), s("--json")});
     ASSERT_EQ(women.exitCode, 0);
     for (const QJsonValue& v : json(women)[s("found")].toArray()) {
         EXPECT_GE(v.toObject()[s("intellectual")].toInt(), 90);
@@ -114,7 +117,8 @@ TEST_F(CliForecast, RainyOverallAndStresses) {
 }
 
 TEST_F(CliForecast, ReadableTable) {
-    const CliResult r = run(person() + QStringList{s("--kind"), s("critical"), s("--count"), s("2")});
+    const CliResult r =
+        run(person() + QStringList{s("--kind"), s("critical"), s("--count"), s("2")});
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(s("Ann, born 07 Mar 1970")));
     EXPECT_TRUE(r.out.contains(s("Show all critical days")));
@@ -174,8 +178,8 @@ TEST_F(CliForecast, NothingFoundWritesNothing) {
     const QString out = dir.filePath(s("forecast.htm"));
     const QString ics = dir.filePath(s("days.ics"));
     // All four rhythms critical on one day: for this person once in 2048, then not for a century.
-    const CliResult r = run({s("--birth"), s("07.03.1970"), s("--from"), s("09.02.2048"), s("--today"),
-                             s("01.03.2007"), s("--kind"), s("critical"), s("--use"),
+    const CliResult r = run({s("--birth"), s("07.03.1970"), s("--from"), s("09.02.2048"),
+                             s("--today"), s("01.03.2007"), s("--kind"), s("critical"), s("--use"),
                              s("physical,emotional,intellectual,intuitive"), s("--mode"), s("and"),
                              s("--out"), out, s("--ics"), ics});
     EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
@@ -194,7 +198,7 @@ TEST_F(CliForecast, UnwritableReport) {
 TEST_F(CliForecast, BadCallsExitWithTwo) {
     const std::vector<QStringList> calls{
         {s("--kind"), s("windy")},
-        {},                                                       // no kind
+        {}, // no kind
         {s("--kind"), s("sunny"), s("--overall"), s("60")},
         {s("--kind"), s("rainy"), s("--overall"), s("24")},
         {s("--kind"), s("critical"), s("--overall"), s("50")},
@@ -227,9 +231,9 @@ TEST_F(CliForecast, PersonFromTheNamesDatabase) {
         file.write("#Friends\r\nAnn & Co|07.03.1970|F\r\n");
     }
     const QString out = dir.filePath(s("forecast.htm"));
-    const CliResult r = run({s("--person"), s("ann & co"), s("--db"), db, s("--from"), s("01.03.2007"),
-                             s("--today"), s("01.03.2007"), s("--kind"), s("critical"), s("--count"),
-                             s("1"), s("--out"), out});
+    const CliResult r = run({s("--person"), s("ann & co"), s("--db"), db, s("--from"),
+                             s("01.03.2007"), s("--today"), s("01.03.2007"), s("--kind"),
+                             s("critical"), s("--count"), s("1"), s("--out"), out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(read(out).contains("Ann &amp; Co, 07 Mar 1970"));
 }

@@ -15,9 +15,10 @@ struct CommandOptions {
 const std::vector<CommandOptions> everyOption{
     {"day", {"--birth", "--person", "--group", "--db", "--date", "--seed", "--json", "--help"}},
     {"people", {"--db", "--help"}},
-    {"forecast", {"--birth", "--name", "--person", "--group", "--db", "--kind", "--from", "--today",
-                  "--overall", "--all", "--use", "--mode", "--stress", "--count", "--out", "--open",
-                  "--ics", "--json", "--help"}},
+    {"forecast",
+     {"--birth", "--name", "--person", "--group", "--db", "--kind", "--from", "--today",
+      "--overall", "--all", "--use", "--mode", "--stress", "--count", "--out", "--open", "--ics",
+      "--json", "--help"}},
 };
 
 // The line of the help that explains option, empty when there is none.
@@ -34,10 +35,10 @@ QString optionLine(const QString& help, const char* option) {
 TEST(CliHelp, EveryWayToAskForACommandsHelpListsEachOptionWithItsMeaning) {
     for (const CommandOptions& c : everyOption) {
         const QString command = s(c.command);
-        for (const QStringList& call : {QStringList{s("help"), command}, QStringList{command, s("--help")},
-                                        QStringList{s("--help"), command},
-                                        QStringList{command, s("-h")},
-                                        QStringList{command, s("--bogus"), s("--help")}}) {
+        for (const QStringList& call :
+             {QStringList{s("help"), command}, QStringList{command, s("--help")},
+              QStringList{s("--help"), command}, QStringList{command, s("-h")},
+              QStringList{command, s("--bogus"), s("--help")}}) {
             SCOPED_TRACE(call.join(u' ').toStdString());
             const CliResult r = runCli(call);
             ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -55,8 +56,8 @@ TEST(CliHelp, EveryWayToAskForACommandsHelpListsEachOptionWithItsMeaning) {
 }
 
 TEST(CliHelp, GeneralHelpNamesEveryCommand) {
-    for (const QStringList& call : {QStringList{s("--help")}, QStringList{s("-h")}, QStringList{s("help")},
-                                    QStringList{s("help"), s("--help")}}) {
+    for (const QStringList& call : {QStringList{s("--help")}, QStringList{s("-h")},
+                                    QStringList{s("help")}, QStringList{s("help"), s("--help")}}) {
         const CliResult r = runCli(call);
         EXPECT_EQ(r.exitCode, 0);
         for (const CommandOptions& c : everyOption)

@@ -19,9 +19,10 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-const QStringList forecast{s("forecast"), s("--birth"), s("07.03.1970"), s("--name"), s("Ann"),
-                           s("--from"), s("01.03.2007"), s("--today"), s("01.03.2007"), s("--kind"),
-                           s("critical"), s("--count"), s("3")};
+const QStringList forecast{s("forecast"),   s("--birth"), s("07.03.1970"), s("--name"),
+                           s("Ann"),        s("--from"),  s("01.03.2007"), s("--today"),
+                           s("01.03.2007"), s("--kind"),  s("critical"),   s("--count"),
+                           s("3")};
 
 bool isFifo(const QString& path) {
     struct stat info {};
@@ -50,7 +51,8 @@ TEST(CliOutputs, EveryFailedOrRefusedOutputExitsTwoAndChangesNothing) {
     } cases[] = {
         {"report into a missing folder", {s("--out"), s("{IN}/no/r.htm")}, 2},
         {"calendar into a missing folder, after a good report",
-         {s("--out"), s("{IN}/r.htm"), s("--ics"), s("{IN}/no/x.ics")}, 2},
+         {s("--out"), s("{IN}/r.htm"), s("--ics"), s("{IN}/no/x.ics")},
+         2},
         {"report into a folder path", {s("--out"), s("{IN}")}, 2},
         {"report into a full device", {s("--out"), s("/dev/full")}, 2},
         {"calendar into a full device", {s("--ics"), s("/dev/full")}, 2},
@@ -67,7 +69,8 @@ TEST(CliOutputs, EveryFailedOrRefusedOutputExitsTwoAndChangesNothing) {
         EXPECT_EQ(r.exitCode, c.exitCode) << c.what << ": " << r.err.toStdString();
         EXPECT_FALSE(r.err.isEmpty()) << c.what;
         EXPECT_EQ(faults::contents(dir.filePath(s("r.htm"))), QByteArray("older report")) << c.what;
-        EXPECT_EQ(faults::strayFiles(dir.path(), {s("r.htm"), s("cyclora.reg")}), QStringList()) << c.what;
+        EXPECT_EQ(faults::strayFiles(dir.path(), {s("r.htm"), s("cyclora.reg")}), QStringList())
+            << c.what;
         EXPECT_TRUE(QFileInfo(s("/dev/full")).exists());
     }
 }
@@ -100,7 +103,8 @@ TEST(CliOutputs, StreamsAreWrittenIntoNotReplaced) {
         if (in.open(QIODevice::ReadOnly))
             received = in.readAll();
     });
-    const CliResult toFifo = runCli(forecast + QStringList{s("--ics"), fifo, s("--json")}, isolated(dir));
+    const CliResult toFifo =
+        runCli(forecast + QStringList{s("--ics"), fifo, s("--json")}, isolated(dir));
     reader.join();
     EXPECT_EQ(toFifo.exitCode, 0) << toFifo.err.toStdString();
     EXPECT_TRUE(received.startsWith("BEGIN:VCALENDAR\r\n"));
@@ -108,7 +112,8 @@ TEST(CliOutputs, StreamsAreWrittenIntoNotReplaced) {
     EXPECT_TRUE(toFifo.out.startsWith(s("{"))) << "the JSON still on standard output";
 
     for (const char* stdoutName : {"-", "/dev/stdout"}) {
-        const CliResult r = runCli(forecast + QStringList{s("--ics"), s(stdoutName)}, isolated(dir));
+        const CliResult r =
+            runCli(forecast + QStringList{s("--ics"), s(stdoutName)}, isolated(dir));
         EXPECT_EQ(r.exitCode, 0) << stdoutName << ": " << r.err.toStdString();
         EXPECT_TRUE(r.out.startsWith(s("BEGIN:VCALENDAR\r\n"))) << stdoutName;
         EXPECT_TRUE(r.out.endsWith(s("END:VCALENDAR\r\n"))) << stdoutName << ": no table after it";
@@ -120,7 +125,8 @@ TEST(CliOutputs, StreamsAreWrittenIntoNotReplaced) {
     QProcess process;
     process.setProcessEnvironment(isolated(dir));
     process.setStandardOutputFile(redirected);
-    process.start(QStringLiteral(CYCLORA_CLI_PATH), forecast + QStringList{s("--out"), s("/dev/stdout")});
+    process.start(QStringLiteral(CYCLORA_CLI_PATH),
+                  forecast + QStringList{s("--out"), s("/dev/stdout")});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(faults::contents(redirected).startsWith("<html>"));
@@ -143,7 +149,8 @@ TEST(CliOutputs, DatabasesTheReaderRefusesEndWithAMessage) {
         ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
         ASSERT_TRUE(sparse.resize(64 * 1024 * 1024 + 1));
     }
-    for (const QString& db : {s("/dev/zero"), dir.filePath(s("fifo.rec")), dir.filePath(s("huge.rec"))}) {
+    for (const QString& db :
+         {s("/dev/zero"), dir.filePath(s("fifo.rec")), dir.filePath(s("huge.rec"))}) {
         const CliResult r = runCli({s("people"), s("--db"), db}, isolated(dir));
         EXPECT_EQ(r.exitCode, 2) << db.toStdString();
         EXPECT_TRUE(r.err.contains(s("cannot read the names database"))) << r.err.toStdString();

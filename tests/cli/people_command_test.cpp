@@ -32,8 +32,9 @@ protected:
     void storeDbName(const QString& dbName) const {
         QString escaped = dbName;
         escaped.replace(s("\\"), s("\\\\")).replace(s("\""), s("\\\""));
-        write("cyclora.reg", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\r\n\"DB_Name\"=\"" +
-                                 escaped.toUtf8() + "\"\r\n\r\n");
+        write("cyclora.reg",
+              "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\r\n\"DB_Name\"=\"" +
+                  escaped.toUtf8() + "\"\r\n\r\n");
     }
     CliResult run(const QStringList& args) const { return runCli(args, env_); }
     QStringList folder() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
@@ -42,9 +43,10 @@ protected:
     QProcessEnvironment env_ = QProcessEnvironment::systemEnvironment();
 };
 
-const QByteArray database = "; a comment\r\n#My profiles\r\nzoe|01.01.2000|F\r\nAnna Berg|12.05.1980|F\r\n"
-                            "anna berg|12.05.1980|f\r\n#Celebrities\r\nAnn|05.05.1980|M\r\nAnna|01.01.1990|F\r\n"
-                            "#Empty\r\n";
+const QByteArray database =
+    "; a comment\r\n#My profiles\r\nzoe|01.01.2000|F\r\nAnna Berg|12.05.1980|F\r\n"
+    "anna berg|12.05.1980|f\r\n#Celebrities\r\nAnn|05.05.1980|M\r\nAnna|01.01.1990|F\r\n"
+    "#Empty\r\n";
 
 } // namespace
 
@@ -55,7 +57,8 @@ TEST_F(PeopleCommandTest, PrintsTheDatabaseAsItWouldBeWrittenWithoutChangingIt) 
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString today = QDate::currentDate().toString(s("dd.MM.yyyy"));
     EXPECT_EQ(r.out, s("#My profiles\nAnna Berg|12.05.1980|F\nzoe|01.01.2000|F\n#Celebrities\n"
-                       "Ann|05.05.1980|M\nAnna|01.01.1990|F\n#Empty\nNew person|") + today + s("|M\n"));
+                       "Ann|05.05.1980|M\nAnna|01.01.1990|F\n#Empty\nNew person|") +
+                         today + s("|M\n"));
     EXPECT_EQ(read("db.rec"), database);
     EXPECT_EQ(QFileInfo(path("db.rec")).lastModified(), modified);
     EXPECT_EQ(folder(), QStringList{s("db.rec")});
@@ -91,7 +94,8 @@ TEST_F(PeopleCommandTest, DefaultsToTheStoredDatabaseName) {
 
 TEST_F(PeopleCommandTest, AStoredNameOfAMissingFileMeansDbRecBesideTheProgram) {
     storeDbName(path("deleted.rec"));
-    const QString beside = QFileInfo(QStringLiteral(CYCLORA_CLI_PATH)).absolutePath() + s("/db.rec");
+    const QString beside =
+        QFileInfo(QStringLiteral(CYCLORA_CLI_PATH)).absolutePath() + s("/db.rec");
     if (QFileInfo::exists(beside))
         GTEST_SKIP() << "a db.rec lies beside the program";
     const CliResult r = run({s("people")});
@@ -101,7 +105,8 @@ TEST_F(PeopleCommandTest, AStoredNameOfAMissingFileMeansDbRecBesideTheProgram) {
 
 TEST_F(PeopleCommandTest, PersonComesFromTheDatabase) {
     write("db.rec", database);
-    const QStringList dayOf{s("day"), s("--date"), s("01.06.2026"), s("--seed"), s("3"), s("--json")};
+    const QStringList dayOf{s("day"),    s("--date"), s("01.06.2026"),
+                            s("--seed"), s("3"),      s("--json")};
     struct Case {
         QStringList args;
         const char* birth; // nullptr: an error is expected
@@ -111,7 +116,9 @@ TEST_F(PeopleCommandTest, PersonComesFromTheDatabase) {
         {{s("--person"), s("anna")}, "01.01.1990", nullptr},
         {{s("--person"), s("Anna"), s("--group"), s("celebrities")}, "01.01.1990", nullptr},
         {{s("--person"), s("Zoe"), s("--group"), s("My Profiles")}, "01.01.2000", nullptr},
-        {{s("--person"), s("Zoe"), s("--group"), s("Celebrities")}, nullptr, "no person 'Zoe' in group 'Celebrities'"},
+        {{s("--person"), s("Zoe"), s("--group"), s("Celebrities")},
+         nullptr,
+         "no person 'Zoe' in group 'Celebrities'"},
         {{s("--person"), s("Nobody")}, nullptr, "no person 'Nobody'"},
         {{s("--person"), s("Anna"), s("--group"), s("Family")}, nullptr, "no group 'Family'"},
     };

@@ -50,8 +50,8 @@ TEST(DateText, ParsesFixedPositionsIgnoringSeparators) {
 }
 
 TEST(DateText, InvalidTextsRaiseNamingTheText) {
-    for (const char* text : {"31.02.2005", "", "5.3.2005", "aa.03.2005", "05.13.2005",
-                             "00.01.2000", "01.01.0099", "01.01.20x5"}) {
+    for (const char* text : {"31.02.2005", "", "5.3.2005", "aa.03.2005", "05.13.2005", "00.01.2000",
+                             "01.01.0099", "01.01.20x5"}) {
         try {
             parseDateNumeric(text);
             ADD_FAILURE() << "parsed " << text;

@@ -1,5 +1,5 @@
-#include "engine/interpretation.h"
 #include "day_records.h"
+#include "engine/interpretation.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +34,18 @@ const Opening descriptionOpenings[] = {
     {1, "This day is unsuccessful and disorderly."},
     {2, "It is not necessary to wait for troubles."},
     {3, "Conflicts and failure are possible on this day, in business as well as in personal life."},
-    {4, "This day is bound to bring not just failures, but also an incapability to realize plans or "
-        "ideas that could bring success in the future."},
+    {4,
+     "This day is bound to bring not just failures, but also an incapability to realize plans or "
+     "ideas that could bring success in the future."},
     {6, "This is a good day for professional development, reading and learning."},
     {7, "Increased intellectual activity brings original ideas."},
     {8, "The best occupation is to analyse the state of affairs, to have a look back to the past."},
     {9, "This day is favorable for solving problems because of your sharp intuition, creativity, "
         "consciousness, and mental well-being."},
     {10, "You have an intensified intuition."},
-    {12, "You are enthusiastic and inspiring to those around you, despite an obvious lack of energy "
-         "and physical strength."},
+    {12,
+     "You are enthusiastic and inspiring to those around you, despite an obvious lack of energy "
+     "and physical strength."},
     {13, "Your positive emotions will draw the attention of others to you."},
     {14, "Your soul longs for the beauty and self-realization, but wits and body are passive."},
     {15, "Today you are increasingly sensitive to the feelings and interests of others."},
@@ -69,11 +71,13 @@ const Opening descriptionOpenings[] = {
     {33, "Understanding people's psychology will give you a great opportunity for successful "
          "business and new beginnings."},
     {34, "It's a fair day to be successful in business."},
-    {36, "Your high spirits and emotional lift do not go well with the decrease of the intellectual "
-         "activity, so do not hurry to make decisions."},
+    {36,
+     "Your high spirits and emotional lift do not go well with the decrease of the intellectual "
+     "activity, so do not hurry to make decisions."},
     {37, "This is an excellent time for rest and everything related to it."},
     {38, "You want to be active, but it is difficult not to get lost in a varying situation."},
-    {39, "This is a day of psychological and spiritual evolution and active subconscious activity."},
+    {39,
+     "This is a day of psychological and spiritual evolution and active subconscious activity."},
     {40, "Creative thinking is strong and you can clearly see the meaning of things."},
     {42, "On this day you can realize many of your creative initiatives, projects, and former "
          "plans."},
@@ -100,7 +104,8 @@ const std::string_view extremeOpenings[12] = {
     "strengths, hard work does not exhaust, sexual activity is high.",
     "The emotional maximum causes the sense of completeness of life, an elation, desire to act, "
     "create and love.",
-    "The intellectual maximum allows to solve the most difficult tasks and even to create something "
+    "The intellectual maximum allows to solve the most difficult tasks and even to create "
+    "something "
     "new.",
     "An intuitive maximum is the best period for spiritual development.",
 };
@@ -165,17 +170,18 @@ TEST(InterpretationTexts, NoSentenceAppearsTwice) {
     for (std::string_view text : texts) {
         for (const std::string& sentence : sentencesOf(text)) {
             const auto [it, fresh] = firstSeenIn.emplace(sentence, text);
-            EXPECT_TRUE(fresh) << "\"" << sentence << "\" is in\n" << it->second << "\nand\n" << text;
+            EXPECT_TRUE(fresh) << "\"" << sentence << "\" is in\n"
+                               << it->second << "\nand\n"
+                               << text;
         }
     }
 }
 
 TEST(InterpretationTexts, ExtremeTitles) {
     const std::array<std::string_view, 12> expected{
-        "Critical combination", "Critical combination", "Three maxima",
-        "Three minima",         "Physical minimum",     "Emotional minimum",
-        "Intellectual minimum", "Intuitive minimum",    "Physical maximum",
-        "Emotional maximum",    "Intellectual maximum", "Intuitive maximum",
+        "Critical combination", "Critical combination", "Three maxima",         "Three minima",
+        "Physical minimum",     "Emotional minimum",    "Intellectual minimum", "Intuitive minimum",
+        "Physical maximum",     "Emotional maximum",    "Intellectual maximum", "Intuitive maximum",
     };
     EXPECT_EQ(extremeTitles, expected);
 }
@@ -256,19 +262,44 @@ TEST(DescribeDay, SignsTitleStateKeyAndStateLines) {
         std::string_view states[4];
     };
     const Case cases[] = {
-        {50, 50, 50, 50, "+ + + +", 15,
+        {50,
+         50,
+         50,
+         50,
+         "+ + + +",
+         15,
          {"\nPhysical state: Positive \n", "Emotional state: Positive \n",
           "Intellectual state: Positive \n", "Intuitive state: Positive \n"}},
-        {50, 50, 50, 49, "+ + + -", 14,
+        {50,
+         50,
+         50,
+         49,
+         "+ + + -",
+         14,
          {"\nPhysical state: Positive \n", "Emotional state: Positive \n",
           "Intellectual state: Positive \n", "Intuitive state: Negative \n"}},
-        {57, 44, 91, 30, "+ - + -", 10,
+        {57,
+         44,
+         91,
+         30,
+         "+ - + -",
+         10,
          {"\nPhysical state: Positive \n", "Emotional state: Negative \n",
           "Intellectual state: Positive \n", "Intuitive state: Negative \n"}},
-        {49, 49, 49, 49, "- - - -", 0,
+        {49,
+         49,
+         49,
+         49,
+         "- - - -",
+         0,
          {"\nPhysical state: Negative \n", "Emotional state: Negative \n",
           "Intellectual state: Negative \n", "Intuitive state: Negative \n"}},
-        {0, 100, 12, 88, "- + - +", 5,
+        {0,
+         100,
+         12,
+         88,
+         "- + - +",
+         5,
          {"\nPhysical state: Negative \n", "Emotional state: Positive \n",
           "Intellectual state: Negative \n", "Intuitive state: Positive \n"}},
     };
@@ -287,7 +318,7 @@ TEST(DescribeDay, SignsTitleStateKeyAndStateLines) {
 
 TEST(DescribeDay, VariantComesFromTheDrawModuloHundredInBandsOfForty) {
     const std::pair<int, int> cases[] = {
-        {0, 0},   {39, 0},  {40, 1},   {79, 1},  {80, 2},         {99, 2},
+        {0, 0},   {39, 0},  {40, 1},  {79, 1},  {80, 2},         {99, 2},
         {100, 0}, {139, 0}, {140, 1}, {199, 2}, {2147483647, 1}, // 47 after the modulo
     };
     for (const auto& [draw, variant] : cases) {
@@ -309,11 +340,10 @@ TEST(DescribeDay, SameKeyNeverRepeatsTheRememberedVariant) {
         int shown;
     };
     const Case cases[] = {
-        {15, 0, 10, 1}, // same key, same variant: moves on
-        {15, 1, 50, 2},
-        {15, 2, 85, 0}, // a draw of 2 after 2 wraps round to 0
-        {15, 1, 10, 0}, // same key, other variant: kept
-        {14, 2, 85, 2}, // other key: kept
+        {15, 0, 10, 1},                 // same key, same variant: moves on
+        {15, 1, 50, 2}, {15, 2, 85, 0}, // a draw of 2 after 2 wraps round to 0
+        {15, 1, 10, 0},                 // same key, other variant: kept
+        {14, 2, 85, 2},                 // other key: kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lastKey << "/" << c.lastVariant << " draw " << c.draw);
@@ -339,7 +369,7 @@ TEST(DescribeDay, RememberedValuesCarryFromOneDescriptionToTheNext) {
     const DayRecord keyFourteen = record(90, 90, 90, 40);
     const DayRecord keyFifteen = record(90, 90, 90, 60);
     const Step steps[] = {
-        {allNegative, 0, 1}, {allNegative, 0, 2}, {allNegative, 0, 1},
+        {allNegative, 0, 1},  {allNegative, 0, 2}, {allNegative, 0, 1},
         {keyFourteen, 14, 2}, {keyFifteen, 15, 2}, {keyFifteen, 15, 0},
     };
     ScriptedRandom random({0, 40, 50, 80, 80, 80});

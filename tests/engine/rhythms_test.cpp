@@ -76,8 +76,8 @@ TEST(ComputeDayRecord, CriticalDaysOfEveryPrimaryRhythm) {
         Rhythm rhythm;
         int second; // day of cycle of the downward crossing
     };
-    for (const Case c : {Case{Physical, 12}, Case{Emotional, 15}, Case{Intellectual, 17},
-                         Case{Intuitive, 20}}) {
+    for (const Case c :
+         {Case{Physical, 12}, Case{Emotional, 15}, Case{Intellectual, 17}, Case{Intuitive, 20}}) {
         const int period = rhythmTable[c.rhythm].period;
         for (int d = 0; d < 3 * period; ++d) {
             const int k = dayOfCycle(d, period);
@@ -149,8 +149,9 @@ TEST(DayOfCycle, KeepsTheSignBeforeBirth) {
 }
 
 TEST(TideOf, FallingSpans) {
-    const std::vector<std::tuple<int, int, int>> spans{
-        {23, 7, 17}, {28, 8, 21}, {33, 9, 25}, {38, 11, 29}, {43, 12, 32}, {48, 13, 36}, {53, 14, 40}};
+    const std::vector<std::tuple<int, int, int>> spans{{23, 7, 17},  {28, 8, 21},  {33, 9, 25},
+                                                       {38, 11, 29}, {43, 12, 32}, {48, 13, 36},
+                                                       {53, 14, 40}};
     for (const auto& [period, from, to] : spans)
         for (int k = -3; k <= period; ++k)
             EXPECT_EQ(tideOf(k, period), k >= from && k <= to ? Tide::Falling : Tide::Rising)
@@ -159,9 +160,9 @@ TEST(TideOf, FallingSpans) {
 
 TEST(WeatherOf, Bands) {
     const std::vector<std::pair<int, Weather>> cases{
-        {100, Weather::Sun},      {75, Weather::Sun},    {74, Weather::SunCloud},
-        {50, Weather::SunCloud},  {49, Weather::Clouds}, {25, Weather::Clouds},
-        {24, Weather::Rain},      {0, Weather::Rain}};
+        {100, Weather::Sun},     {75, Weather::Sun},    {74, Weather::SunCloud},
+        {50, Weather::SunCloud}, {49, Weather::Clouds}, {25, Weather::Clouds},
+        {24, Weather::Rain},     {0, Weather::Rain}};
     for (const auto& [p, w] : cases)
         EXPECT_EQ(weatherOf(p), w) << p;
 }
@@ -172,7 +173,7 @@ TEST(DerivedPercents, SecondaryAndIChingFromRoundedPercents) {
     r.emotional = 44;
     r.intellectual = 91;
     const SecondaryPercents s = secondaryPercents(r);
-    EXPECT_EQ(s.wisdom, 68);  // 67.5 rounds up
+    EXPECT_EQ(s.wisdom, 68); // 67.5 rounds up
     EXPECT_EQ(s.mastery, 74);
     EXPECT_EQ(s.passion, 51); // 50.5 rounds up
     r.aesthetic = 54;

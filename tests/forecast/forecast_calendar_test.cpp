@@ -11,7 +11,7 @@ using cyclora::engine::makeDate;
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
-}
+} // namespace
 
 TEST(ForecastCalendar, EscapesTextValues) {
     EXPECT_EQ(escapeCalendarText(s("a,b;c\\d\ne\r\nf")), s("a\\,b\\;c\\\\d\\ne\\nf"));
@@ -23,9 +23,16 @@ TEST(ForecastCalendar, ControlCharactersNeverReachTheFile) {
         QString text;
         QString escaped;
     } cases[] = {
-        {s("a\x01" "b\x1F" "c\x7F\u0080" "d"), s("abcd")},      // dropped
-        {s("a\x0B" "b\x0C" "c\u0085d\u2028e\u2029f"), s("a\\nb\\nc\\nd\\ne\\nf")}, // line breaks
-        {s("tab\there"), s("tab\there")},                        // allowed
+        {s("a\x01"
+           "b\x1F"
+           "c\x7F\u0080"
+           "d"),
+         s("abcd")}, // dropped
+        {s("a\x0B"
+           "b\x0C"
+           "c\u0085d\u2028e\u2029f"),
+         s("a\\nb\\nc\\nd\\ne\\nf")},     // line breaks
+        {s("tab\there"), s("tab\there")}, // allowed
         {s("\r\r\n\n"), s("\\n\\n\\n")},
     };
     for (const Case& c : cases)
@@ -50,7 +57,8 @@ TEST(ForecastCalendar, FoldsAtSeventyFiveOctetsWithoutSplittingACharacter) {
     const QByteArray exact(75, 'a');
     EXPECT_EQ(foldCalendarLine(exact), exact + "\r\n");
 
-    const QByteArray longLine = QByteArray(74, 'a') + QString(s("é")).toUtf8() + QByteArray(200, 'b');
+    const QByteArray longLine =
+        QByteArray(74, 'a') + QString(s("é")).toUtf8() + QByteArray(200, 'b');
     const QByteArray folded = foldCalendarLine(longLine);
     const QList<QByteArray> lines = folded.chopped(2).split('\n');
     QByteArray unfolded;
@@ -94,8 +102,11 @@ TEST(ForecastCalendar, OneAllDayEventPerFoundDay) {
     EXPECT_TRUE(ics.contains("\r\nDTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270101\r\n"));
     EXPECT_TRUE(ics.contains("\r\nDTSTAMP:20260501T000000Z\r\n"));
     EXPECT_TRUE(ics.contains("\r\nSUMMARY:Critical day for Ann\\, Jr.\r\n"));
-    EXPECT_TRUE(ics.contains("\r\nDESCRIPTION:Physical 57%\\, Emotional 44%\\, Intellectual 50%\\, Intuitive"));
-    EXPECT_TRUE(QByteArray(ics).replace("\r\n ", "").contains("overall 50%\\nCritical: Physical\\, Intellectual\r\n"));
+    EXPECT_TRUE(ics.contains(
+        "\r\nDESCRIPTION:Physical 57%\\, Emotional 44%\\, Intellectual 50%\\, Intuitive"));
+    EXPECT_TRUE(QByteArray(ics)
+                    .replace("\r\n ", "")
+                    .contains("overall 50%\\nCritical: Physical\\, Intellectual\r\n"));
 
     // The same person, kind and day give the same UID; another person another one.
     const auto uid = [](const QByteArray& text) {

@@ -60,8 +60,8 @@ TEST_F(ForecastGo, NothingFoundIsSaidAndNoReportWritten) {
     options.setRhythmUsed(ForecastKind::Sunny, 0, true);
     options.setMode(ForecastKind::Sunny, SearchMode::Neither);
     EXPECT_FALSE(runForecast(options, ForecastKind::Sunny, context(), messages, shell));
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Nothing was found. Please try another options for a query.")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "Nothing was found. Please try another options for a query.")});
     EXPECT_FALSE(QFile::exists(reportFilePath(dir.path())));
     EXPECT_TRUE(shell.opened.isEmpty());
 }

@@ -66,4 +66,3 @@ TEST(ForecastOptions, ResetKeepsNothingButLeavesOtherTabsAlone) {
     o.loadDefaults();
     EXPECT_EQ(o, ForecastOptions());
 }
-

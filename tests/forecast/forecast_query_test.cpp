@@ -97,23 +97,33 @@ TEST(ForecastMatching, Rules) {
         {"critical show-all: no flag", [] { return showAll(ForecastKind::Critical, 0); },
          day(50, 50, 50, 50, 50), false},
         {"sunny AND, each rhythm its own minimum: both hold",
-         [] { return sunnyRhythms({true, true, false, false}, {0, 2, 0, 0}, SearchMode::And); },
+         [] {
+             return sunnyRhythms({true, true, false, false}, {0, 2, 0, 0}, SearchMode::And);
+         },
          day(75, 25, 0, 0, 0), true},
         {"sunny AND: one fails",
-         [] { return sunnyRhythms({true, true, false, false}, {0, 2, 0, 0}, SearchMode::And); },
+         [] {
+             return sunnyRhythms({true, true, false, false}, {0, 2, 0, 0}, SearchMode::And);
+         },
          day(75, 24, 0, 0, 100), false},
         {"sunny OR: one holds",
-         [] { return sunnyRhythms({true, true, false, false}, {0, 2, 0, 0}, SearchMode::Or); },
+         [] {
+             return sunnyRhythms({true, true, false, false}, {0, 2, 0, 0}, SearchMode::Or);
+         },
          day(10, 25, 0, 0, 0), true},
         {"sunny OR: unused rhythms take no part",
-         [] { return sunnyRhythms({true, false, false, false}, {0, 0, 0, 0}, SearchMode::Or); },
+         [] {
+             return sunnyRhythms({true, false, false, false}, {0, 0, 0, 0}, SearchMode::Or);
+         },
          day(74, 99, 99, 99, 99), false},
-        {"OR over no rhythm matches nothing",
-         [] { return sunnyRhythms({}, {}, SearchMode::Or); }, day(99, 99, 99, 99, 99), false},
+        {"OR over no rhythm matches nothing", [] { return sunnyRhythms({}, {}, SearchMode::Or); },
+         day(99, 99, 99, 99, 99), false},
         {"AND over no rhythm matches everything",
          [] { return sunnyRhythms({}, {}, SearchMode::And); }, day(0, 0, 0, 0, 0), true},
         {"neither OR nor AND matches nothing",
-         [] { return sunnyRhythms({true, true, true, true}, {2, 2, 2, 2}, SearchMode::Neither); },
+         [] {
+             return sunnyRhythms({true, true, true, true}, {2, 2, 2, 2}, SearchMode::Neither);
+         },
          day(99, 99, 99, 99, 99), false},
         {"rainy AND at the maxima",
          [] {
@@ -127,16 +137,24 @@ TEST(ForecastMatching, Rules) {
          },
          day(99, 99, 49, 74, 99), true},
         {"critical AND: every used rhythm critical",
-         [] { return criticalBoxes({true, false, true, false}, SearchMode::And); },
+         [] {
+             return criticalBoxes({true, false, true, false}, SearchMode::And);
+         },
          day(0, 0, 0, 0, 0, {true, false, true, false}), true},
         {"critical AND: one used rhythm not critical",
-         [] { return criticalBoxes({true, false, true, false}, SearchMode::And); },
+         [] {
+             return criticalBoxes({true, false, true, false}, SearchMode::And);
+         },
          day(0, 0, 0, 0, 0, {true, true, false, true}), false},
         {"critical OR: a used rhythm critical",
-         [] { return criticalBoxes({false, false, false, true}, SearchMode::Or); },
+         [] {
+             return criticalBoxes({false, false, false, true}, SearchMode::Or);
+         },
          day(0, 0, 0, 0, 0, {false, false, false, true}), true},
         {"critical OR: only unused rhythms critical",
-         [] { return criticalBoxes({false, false, false, true}, SearchMode::Or); },
+         [] {
+             return criticalBoxes({false, false, false, true}, SearchMode::Or);
+         },
          day(0, 0, 0, 0, 0, {true, true, true, false}), false},
         {"stress all: intellect 90, emotions 9", [] { return stress(StressMode::All); },
          day(0, 9, 90, 0, 0), true},

@@ -52,7 +52,8 @@ ReportInput criticalReport() {
     in.query.critical.mode = SearchMode::And;
     in.outcome.start = *makeDate(2007, 3, 1);
     in.outcome.end = *makeDate(2007, 3, 6);
-    in.outcome.found.push_back({*makeDate(2007, 3, 5), record({57, 44, 50, 12, 50}, {true, false, true, false})});
+    in.outcome.found.push_back(
+        {*makeDate(2007, 3, 5), record({57, 44, 50, 12, 50}, {true, false, true, false})});
     return in;
 }
 
@@ -66,35 +67,35 @@ QByteArray informationTable(const ReportInput& in) {
 } // namespace
 
 TEST(ForecastReport, WholePageForOneDay) {
-    const QByteArray expected =
-        b(R"(<html><head><meta http-equiv="Content-Language" content="en-us"><meta http-equiv="Content-Type" content="text/html; charset=windows-1252"><title>Pulsenta: Personal Forecast</title></head><body><center><p><font face="Arial" size="6">Pulsenta</font></p><p><font face="Arial" size="5">&nbsp;Personal Forecast</font></p><p><font face="Arial"><b>)"
-          R"(<a href="https://www.wexlo.com/cyclora">www.wexlo.com/cyclora</a>)"
-          R"(&nbsp;</b></font></p><p style="margin-top: 5; margin-bottom: 5">&nbsp;</p>)"
-          R"(<table border="0" width="700" style="font-family: Arial; font-size: 10pt" cellspacing="0" cellpadding="0"><tr><td width="162" align="right" height="23"><b>Report for:&nbsp;</b></td><td width="534" height="23">)"
-          R"(Ann, 07 Mar 1970)"
-          R"(</td></tr><tr><td width="162" align="right" height="15"></td><td width="534" height="15"></td></tr>)"
-          R"(<tr><td width="162" valign="top" align="right" height="23"><b>Search options:&nbsp;</b></td><td width="534" valign="top" height="23">)"
-          R"(<p style="margin-top: 1; margin-bottom: 3">Show days when Physical abilities are unstable</p>)"
-          R"(<p style="margin-top: 1; margin-bottom: 3">Show days when Intellectual abilities are unstable</p>)"
-          R"(</td></tr><tr><td width="162" valign="top" align="right" height="23"><b>Search mode:&nbsp;</b></td><td width="534" valign="top" height="23"><p style="margin-top: 1; margin-bottom: 3">AND</p>)"
-          R"(</td></tr><tr><td width="162" valign="top" align="right" height="23"><b>Report term:&nbsp;</b></td><td width="534" valign="top" height="23"><p style="margin-top: 1; margin-bottom: 3">From 01 Mar 2007 to 06 Mar 2007</td></tr>)"
-          R"(<tr><td width="162" valign="top" align="right" height="23"><b>Results shown:&nbsp;</b></td><td width="534" valign="top" height="23"><p style="margin-top: 1; margin-bottom: 3">1</td></tr></table>)"
-          R"(<p style="margin-top: 3; margin-bottom: 3">&nbsp;</p><table border="0" width="700" cellspacing="0" cellpadding="0" style="font-family: Arial; font-size: 10pt"><tr><td>&nbsp;<font color="#FF0000">*</font>&nbsp;critical days are marked by red asterisks&nbsp;</td></tr></table><p style="margin-top: 1; margin-bottom: 1">&nbsp;</p>)"
-          R"(<table border="0" width="700" cellspacing="0" cellpadding="0" style="font-family: Arial; font-size: 10pt; text-align: Center"><tr>)"
-          R"(<td width="107" bgcolor="#999999" height="22"><b><font size="3">Date</font></b></td>)"
-          R"(<td width="107" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Physical</font></b></td>)"
-          R"(<td width="107" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Emotional</font></b></td>)"
-          R"(<td width="107" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Intellectual</font></b></td>)"
-          R"(<td width="108" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Intuitive</font></b></td>)"
-          R"(<td width="108" bgcolor="#999999" height="22"><b><font size="3">Overall</font></b></td>)"
-          R"(<td width="108" bgcolor="#999999" height="22"><b><font size="3">Critical</font></b></td></tr>)"
-          R"(<tr><td width="107" height="22">05 Mar 2007</font></td>)"
-          R"(<td width="83" align="right" height="22">57%</font></td><td width="24" height="22"><font color="#FF0000">*</font></td>)"
-          R"(<td width="83" align="right" height="22">44%</font></td><td width="24" height="22"><font color="#FF0000">&nbsp;</font></td>)"
-          R"(<td width="83" align="right" height="22">50%</font></td><td width="24" height="22"><font color="#FF0000">*</font></td>)"
-          R"(<td width="83" align="right" height="22">12%</font></td><td width="24" height="22"><font color="#FF0000">&nbsp;</font></td>)"
-          R"(<td width="109" height="22">50%</font></td><td width="108" height="22"><font color="#FF0000">**</font></td></tr>)"
-          R"(<tr><td height="22" bgcolor="#999999" colspan="11">&nbsp;</td></tr></table></center></body></html>)");
+    const QByteArray expected = b(
+        R"(<html><head><meta http-equiv="Content-Language" content="en-us"><meta http-equiv="Content-Type" content="text/html; charset=windows-1252"><title>Pulsenta: Personal Forecast</title></head><body><center><p><font face="Arial" size="6">Pulsenta</font></p><p><font face="Arial" size="5">&nbsp;Personal Forecast</font></p><p><font face="Arial"><b>)"
+        R"(<a href="https://www.wexlo.com/cyclora">www.wexlo.com/cyclora</a>)"
+        R"(&nbsp;</b></font></p><p style="margin-top: 5; margin-bottom: 5">&nbsp;</p>)"
+        R"(<table border="0" width="700" style="font-family: Arial; font-size: 10pt" cellspacing="0" cellpadding="0"><tr><td width="162" align="right" height="23"><b>Report for:&nbsp;</b></td><td width="534" height="23">)"
+        R"(Ann, 07 Mar 1970)"
+        R"(</td></tr><tr><td width="162" align="right" height="15"></td><td width="534" height="15"></td></tr>)"
+        R"(<tr><td width="162" valign="top" align="right" height="23"><b>Search options:&nbsp;</b></td><td width="534" valign="top" height="23">)"
+        R"(<p style="margin-top: 1; margin-bottom: 3">Show days when Physical abilities are unstable</p>)"
+        R"(<p style="margin-top: 1; margin-bottom: 3">Show days when Intellectual abilities are unstable</p>)"
+        R"(</td></tr><tr><td width="162" valign="top" align="right" height="23"><b>Search mode:&nbsp;</b></td><td width="534" valign="top" height="23"><p style="margin-top: 1; margin-bottom: 3">AND</p>)"
+        R"(</td></tr><tr><td width="162" valign="top" align="right" height="23"><b>Report term:&nbsp;</b></td><td width="534" valign="top" height="23"><p style="margin-top: 1; margin-bottom: 3">From 01 Mar 2007 to 06 Mar 2007</td></tr>)"
+        R"(<tr><td width="162" valign="top" align="right" height="23"><b>Results shown:&nbsp;</b></td><td width="534" valign="top" height="23"><p style="margin-top: 1; margin-bottom: 3">1</td></tr></table>)"
+        R"(<p style="margin-top: 3; margin-bottom: 3">&nbsp;</p><table border="0" width="700" cellspacing="0" cellpadding="0" style="font-family: Arial; font-size: 10pt"><tr><td>&nbsp;<font color="#FF0000">*</font>&nbsp;critical days are marked by red asterisks&nbsp;</td></tr></table><p style="margin-top: 1; margin-bottom: 1">&nbsp;</p>)"
+        R"(<table border="0" width="700" cellspacing="0" cellpadding="0" style="font-family: Arial; font-size: 10pt; text-align: Center"><tr>)"
+        R"(<td width="107" bgcolor="#999999" height="22"><b><font size="3">Date</font></b></td>)"
+        R"(<td width="107" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Physical</font></b></td>)"
+        R"(<td width="107" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Emotional</font></b></td>)"
+        R"(<td width="107" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Intellectual</font></b></td>)"
+        R"(<td width="108" bgcolor="#999999" height="22" colspan="2"><b><font size="3">Intuitive</font></b></td>)"
+        R"(<td width="108" bgcolor="#999999" height="22"><b><font size="3">Overall</font></b></td>)"
+        R"(<td width="108" bgcolor="#999999" height="22"><b><font size="3">Critical</font></b></td></tr>)"
+        R"(<tr><td width="107" height="22">05 Mar 2007</font></td>)"
+        R"(<td width="83" align="right" height="22">57%</font></td><td width="24" height="22"><font color="#FF0000">*</font></td>)"
+        R"(<td width="83" align="right" height="22">44%</font></td><td width="24" height="22"><font color="#FF0000">&nbsp;</font></td>)"
+        R"(<td width="83" align="right" height="22">50%</font></td><td width="24" height="22"><font color="#FF0000">*</font></td>)"
+        R"(<td width="83" align="right" height="22">12%</font></td><td width="24" height="22"><font color="#FF0000">&nbsp;</font></td>)"
+        R"(<td width="109" height="22">50%</font></td><td width="108" height="22"><font color="#FF0000">**</font></td></tr>)"
+        R"(<tr><td height="22" bgcolor="#999999" colspan="11">&nbsp;</td></tr></table></center></body></html>)");
     const QByteArray page = reportPage(criticalReport());
     EXPECT_EQ(page.toStdString(), expected.toStdString());
 
@@ -112,15 +113,17 @@ TEST(ForecastReport, OddRowsAreShadedInEveryCell) {
     const qsizetype second = page.indexOf("09 Mar 2007");
     const qsizetype rowStart = page.lastIndexOf("<tr>", second);
     const QByteArray shadedRow = page.mid(rowStart, page.indexOf("</tr>", second) + 5 - rowStart);
-    EXPECT_EQ(shadedRow,
-              b(R"(<tr><td width="107" height="22" bgcolor="#E7E7E7">09 Mar 2007</font></td>)"
-                R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">1%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
-                R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">2%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
-                R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">3%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
-                R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">4%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
-                R"(<td width="109" height="22" bgcolor="#E7E7E7">5%</font></td><td width="108" height="22" bgcolor="#E7E7E7"><font color="#FF0000"></font></td></tr>)"));
+    EXPECT_EQ(
+        shadedRow,
+        b(R"(<tr><td width="107" height="22" bgcolor="#E7E7E7">09 Mar 2007</font></td>)"
+          R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">1%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
+          R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">2%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
+          R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">3%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
+          R"(<td width="83" align="right" height="22" bgcolor="#E7E7E7">4%</font></td><td width="24" height="22" bgcolor="#E7E7E7"><font color="#FF0000">&nbsp;</font></td>)"
+          R"(<td width="109" height="22" bgcolor="#E7E7E7">5%</font></td><td width="108" height="22" bgcolor="#E7E7E7"><font color="#FF0000"></font></td></tr>)"));
     const qsizetype third = page.indexOf("12 Mar 2007");
-    EXPECT_EQ(page.mid(page.lastIndexOf("<tr>", third), 32), b(R"(<tr><td width="107" height="22">)"));
+    EXPECT_EQ(page.mid(page.lastIndexOf("<tr>", third), 32),
+              b(R"(<tr><td width="107" height="22">)"));
     EXPECT_TRUE(page.contains(R"(<p style="margin-top: 1; margin-bottom: 3">3</td></tr></table>)"));
 }
 
@@ -138,10 +141,12 @@ TEST(ForecastReport, OptionLinesOfTheShownTab) {
              q.rainy.overallItem = 1;
              q.rainy.mode = SearchMode::And; // ignored under show-all
          },
-         {"Show days when overall state is less than 50%</p>"}, nullptr},
+         {"Show days when overall state is less than 50%</p>"},
+         nullptr},
         {"sunny show-all 25",
          [](ForecastQuery& q) { q.sunny.overallItem = 2; },
-         {"Show days when overall state is 25% or higher</p>"}, nullptr},
+         {"Show days when overall state is 25% or higher</p>"},
+         nullptr},
         {"sunny Physical 75 and Intuitive 25 in AND mode",
          [](ForecastQuery& q) {
              q.sunny.showAll = false;
@@ -169,10 +174,12 @@ TEST(ForecastReport, OptionLinesOfTheShownTab) {
              q.rainy.used = {true, false, false, false};
              q.rainy.mode = SearchMode::Neither;
          },
-         {"Show days when Physical rhythm is less than 25%</p>"}, "AND</p>"},
+         {"Show days when Physical rhythm is less than 25%</p>"},
+         "AND</p>"},
         {"critical show-all",
          [](ForecastQuery& q) { q.kind = ForecastKind::Critical; },
-         {"Show all critical days</p>"}, nullptr},
+         {"Show all critical days</p>"},
+         nullptr},
         {"critical Emotional and Intuitive",
          [](ForecastQuery& q) {
              q.kind = ForecastKind::Critical;
@@ -182,21 +189,25 @@ TEST(ForecastReport, OptionLinesOfTheShownTab) {
          {"Show days when Emotional abilities are unstable</p>",
           "Show days when Intuitive abilities are unstable</p>"},
          "OR</p>"},
-        {"stresses all", [](ForecastQuery& q) { q.kind = ForecastKind::Stresses; },
-         {"Show all stressful days</p>"}, nullptr},
+        {"stresses all",
+         [](ForecastQuery& q) { q.kind = ForecastKind::Stresses; },
+         {"Show all stressful days</p>"},
+         nullptr},
         {"stresses women",
          [](ForecastQuery& q) {
              q.kind = ForecastKind::Stresses;
              q.stress = StressMode::Women;
              q.sunny.showAll = false; // other tabs do not matter
          },
-         {"Show days, stressful for women only (High intellect, Low emotions)</p>"}, nullptr},
+         {"Show days, stressful for women only (High intellect, Low emotions)</p>"},
+         nullptr},
         {"stresses men",
          [](ForecastQuery& q) {
              q.kind = ForecastKind::Stresses;
              q.stress = StressMode::Men;
          },
-         {"Show days, stressful for men only (Low Intellect, High emotions)</p>"}, nullptr},
+         {"Show days, stressful for men only (Low Intellect, High emotions)</p>"},
+         nullptr},
     };
     const QByteArray optionsLabel =
         R"(<b>Search options:&nbsp;</b></td><td width="534" valign="top" height="23">)";
@@ -225,8 +236,9 @@ TEST(ForecastReport, PersonNameIsShownAsTyped) {
     ReportInput in = criticalReport();
     in.personName = s("Zoë & \"Bob\" <script>alert(1)</script> 5€ 日");
     const QByteArray table = informationTable(in);
-    EXPECT_TRUE(table.contains(b("Zo\xEB &amp; &quot;Bob&quot; &lt;script&gt;alert(1)&lt;/script&gt; 5\x80 "
-                                 "&#26085;, 07 Mar 1970")))
+    EXPECT_TRUE(
+        table.contains(b("Zo\xEB &amp; &quot;Bob&quot; &lt;script&gt;alert(1)&lt;/script&gt; 5\x80 "
+                         "&#26085;, 07 Mar 1970")))
         << table.toStdString();
 }
 

@@ -44,8 +44,8 @@ ForecastQuery everyDay(int wanted) {
 TEST(DayRecordCycles, EqualComputeDayRecordOnWholeSpans) {
     const DayRecordCycles cycles;
     const Date start = date(1990, 6, 15);
-    const Date births[] = {date(1970, 3, 7), date(1900, 1, 1), date(1990, 6, 15),
-                           date(2040, 2, 29), date(2125, 12, 31)};
+    const Date births[] = {date(1970, 3, 7), date(1900, 1, 1), date(1990, 6, 15), date(2040, 2, 29),
+                           date(2125, 12, 31)};
     for (const Date birth : births) {
         DayRecordCycles::Walk walk(cycles);
         for (int i = 0; i < searchSpanDays; ++i) {

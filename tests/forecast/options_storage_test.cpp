@@ -36,11 +36,13 @@ protected:
 
     static std::vector<std::pair<const char*, QVariant>> complete() {
         std::vector<std::pair<const char*, QVariant>> values;
-        for (const char* name :
-             {"Showallsunny", "Sphcheck", "Semcheck", "Sinlcheck", "Sinvcheck", "Sday", "Sphday",
-              "Semday", "Sinlday", "Sinvday", "Showallrainy", "Rphcheck", "Remcheck", "Rinlcheck",
-              "Rinvcheck", "Rday", "Rphday", "Remday", "Rinlday", "Rinvday", "Showallcritical",
-              "Cphcheck", "Cemcheck", "Cinlcheck", "Cinvcheck"})
+        for (const char* name : {"Showallsunny",    "Sphcheck",  "Semcheck",     "Sinlcheck",
+                                 "Sinvcheck",       "Sday",      "Sphday",       "Semday",
+                                 "Sinlday",         "Sinvday",   "Showallrainy", "Rphcheck",
+                                 "Remcheck",        "Rinlcheck", "Rinvcheck",    "Rday",
+                                 "Rphday",          "Remday",    "Rinlday",      "Rinvday",
+                                 "Showallcritical", "Cphcheck",  "Cemcheck",     "Cinlcheck",
+                                 "Cinvcheck"})
             values.emplace_back(name, QVariant(qint32(0)));
         values.emplace_back("DaysAmnt", QVariant(s("20")));
         values.emplace_back("Str_mode", QVariant(qint32(1)));
@@ -63,9 +65,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ForecastOptionsStorage, FirstStartGivesTheDefaults) {
-    EXPECT_EQ(load(), ForecastOptions());
-}
+TEST_F(ForecastOptionsStorage, FirstStartGivesTheDefaults) { EXPECT_EQ(load(), ForecastOptions()); }
 
 TEST_F(ForecastOptionsStorage, RoundTripWithOrRestored) {
     ForecastOptions o;
@@ -110,9 +110,9 @@ TEST_F(ForecastOptionsStorage, DamagedValuesGiveAllTheDefaults) {
         const char* name;
         QVariant value; // invalid: the value is left out
     };
-    const Case cases[]{{"Sinvcheck", QVariant()},       {"Rday", QVariant()},
-                       {"Str_mode", QVariant()},        {"Showallcritical", QVariant(s("1"))},
-                       {"Semday", QVariant(s("two"))},  {"DaysAmnt", QVariant(qint32(20))}};
+    const Case cases[]{{"Sinvcheck", QVariant()},      {"Rday", QVariant()},
+                       {"Str_mode", QVariant()},       {"Showallcritical", QVariant(s("1"))},
+                       {"Semday", QVariant(s("two"))}, {"DaysAmnt", QVariant(qint32(20))}};
     for (const Case& c : cases) {
         QFile::remove(path());
         auto values = complete();

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(compareIgnoringCase(records[i], records[i + 1]) < 0);
         PersonSet& copy = inserted.appendGroup(group.name).persons;
         for (const PersonRecord& record : records) {
-            check(!record.isEmpty() && !record.startsWith(QLatin1Char('#')) && !record.startsWith(QLatin1Char(';')));
+            check(!record.isEmpty() && !record.startsWith(QLatin1Char('#')) &&
+                  !record.startsWith(QLatin1Char(';')));
             check(group.persons.contains(asciiCase(record, true)));
             const PersonFields fields = parsePersonRecord(record);
             check(record.startsWith(fields.name) && fields.sex.size() <= 1);

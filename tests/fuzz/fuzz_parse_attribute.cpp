@@ -1,4 +1,5 @@
-// Stored attribute texts: never a crash; a decoded attribute is in range and survives its text form.
+// Stored attribute texts: never a crash; a decoded attribute is in range and survives its text
+// form.
 #include "appearance/chart_attributes.h"
 
 #include <cstdint>

@@ -37,10 +37,12 @@ QPolygon referencePoints(const ChartGeometry& g, std::int32_t lived, Rhythm rhyt
         const int p2 = rhythmTable[info.formedFrom[1]].period;
         for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)
             points.append(QPoint(x, g.midY - (referenceHeight(g, lived % p1, p1, x) +
-                                              referenceHeight(g, lived % p2, p2, x)) / 2));
+                                              referenceHeight(g, lived % p2, p2, x)) /
+                                                 2));
     } else {
         for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)
-            points.append(QPoint(x, g.midY - referenceHeight(g, lived % info.period, info.period, x)));
+            points.append(
+                QPoint(x, g.midY - referenceHeight(g, lived % info.period, info.period, x)));
     }
     return points;
 }
@@ -59,7 +61,8 @@ TEST(WaveHeights, EqualSinPerColumnForEveryPeriodWidthAmplitudeAndPhase) {
                     for (std::size_t i = 0; i < heights.size(); ++i) {
                         const int u = firstU + static_cast<int>(i);
                         const int expected = static_cast<int>(
-                            amplitude * std::sin(u * twoPi / (static_cast<double>(width) * period)));
+                            amplitude *
+                            std::sin(u * twoPi / (static_cast<double>(width) * period)));
                         ASSERT_EQ(heights[i], expected) << "period " << period << " width " << width
                                                         << " amplitude " << amplitude << " u " << u;
                         ++compared;
@@ -109,7 +112,9 @@ TEST(GdiLine, StraightLinesFilledEqualTheStrokedOnes) {
     };
     const Line lines[] = {{1, 19, 705, 19}, {705, 19, 1, 19}, {23, 337, 23, 19}, {23, 19, 23, 337},
                           {0, 0, 1, 0},     {0, 0, 0, 1},     {5, 200, 45, 200}, {30, 7, 30, 8}};
-    const QPen pens[] = {QPen(QColor(0x80, 0x80, 0x80), 1), QPen(Qt::black, 1), QPen(Qt::red, 0),
+    const QPen pens[] = {QPen(QColor(0x80, 0x80, 0x80), 1),
+                         QPen(Qt::black, 1),
+                         QPen(Qt::red, 0),
                          appearance::rhythmPen({0xFF00FF, appearance::Solid, 1}),
                          appearance::rhythmPen({0xFF00FF, appearance::Dash, 1}),
                          appearance::rhythmPen({0x00FF00, appearance::Solid, 2})};
@@ -134,9 +139,10 @@ TEST(GdiLine, StraightLinesFilledEqualTheStrokedOnes) {
                         platform::gdiLine(p, l.x1, l.y1, l.x2, l.y2);
                     }
                 }
-                EXPECT_EQ(stroked, filled) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2
-                                           << " pen " << pen.widthF() << " style " << pen.style()
-                                           << " cap " << pen.capStyle() << " transform " << transform.type();
+                EXPECT_EQ(stroked, filled)
+                    << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2 << " pen " << pen.widthF()
+                    << " style " << pen.style() << " cap " << pen.capStyle() << " transform "
+                    << transform.type();
             }
 }
 
@@ -144,8 +150,9 @@ TEST(GdiRectangle, FilledOutlineEqualsTheDrawnRectangle) {
     struct Rect {
         int x1, y1, x2, y2;
     };
-    const Rect rects[] = {{353, 19, 376, 337}, {10, 178, 33, 90}, {10, 178, 33, 266}, {10, 178, 33, 177},
-                          {10, 178, 33, 179},  {5, 5, 6, 6},      {5, 5, 7, 7},       {40, 40, 41, 60}};
+    const Rect rects[] = {{353, 19, 376, 337}, {10, 178, 33, 90},  {10, 178, 33, 266},
+                          {10, 178, 33, 177},  {10, 178, 33, 179}, {5, 5, 6, 6},
+                          {5, 5, 7, 7},        {40, 40, 41, 60}};
     const QBrush brushes[] = {QBrush(QColor(0xC0, 0xC0, 0xC0)), QBrush(QColor(0x00, 0xFF, 0x00)),
                               QBrush(Qt::NoBrush), QBrush(QColor(0, 0, 255, 100))};
     const QPen pens[] = {QPen(Qt::black, 1), QPen(Qt::black, 0), QPen(Qt::blue, 2)};
@@ -173,7 +180,7 @@ TEST(GdiRectangle, FilledOutlineEqualsTheDrawnRectangle) {
                         }
                     }
                     EXPECT_EQ(drawn, filled) << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2
-                                             << " pen " << pen.widthF() << " brush " << brush.style()
-                                             << " transform " << transform.type();
+                                             << " pen " << pen.widthF() << " brush "
+                                             << brush.style() << " transform " << transform.type();
                 }
 }

@@ -74,13 +74,15 @@ TEST_F(ChartPixels, DayBarsHaveTheHeightAndColourOfTheOverallPercent) {
         int height; // above the zero line, negative below
         QColor colour;
     };
-    for (const Case& c : {Case{16, 10, QColor(0x00, 0x80, 0x00)}, Case{17, 29, QColor(0x00, 0x80, 0x00)},
-                          Case{23, 84, QColor(0x00, 0xFF, 0x00)}, Case{15, -10, QColor(0x80, 0x00, 0x00)}}) {
+    for (const Case& c :
+         {Case{16, 10, QColor(0x00, 0x80, 0x00)}, Case{17, 29, QColor(0x00, 0x80, 0x00)},
+          Case{23, 84, QColor(0x00, 0xFF, 0x00)}, Case{15, -10, QColor(0x80, 0x00, 0x00)}}) {
         const int x = geometry.columnLeft(c.column) + 4;
         const int inside = c.height > 0 ? mid - c.height + 2 : mid - c.height - 3;
         const int outside = c.height > 0 ? mid - c.height - 2 : mid - c.height + 2;
         EXPECT_EQ(at(image, x, inside), c.colour) << "column " << c.column;
-        EXPECT_EQ(at(image, x, c.height > 0 ? mid - c.height : mid - c.height - 1), QColor(Qt::black))
+        EXPECT_EQ(at(image, x, c.height > 0 ? mid - c.height : mid - c.height - 1),
+                  QColor(Qt::black))
             << "outline of column " << c.column;
         EXPECT_NE(at(image, x, outside), c.colour) << "column " << c.column;
     }
@@ -150,12 +152,12 @@ TEST_F(ChartPixels, DiamondsMarkPrimaryCriticalDaysOnly) {
     for (const engine::Date calculation : {birth, birth + 40, birth + 300}) {
         const QImage image = paint(ChartPage::Primary, calculation, birth);
         for (int column = 0; column < chartColumns; ++column) {
-            const engine::DayRecord day = engine::computeDayRecord(
-                birth, calculation - calculationColumn + column, false);
+            const engine::DayRecord day =
+                engine::computeDayRecord(birth, calculation - calculationColumn + column, false);
             const int expected =
                 day.physicalCritical + day.emotionalCritical + day.intellectualCritical;
-            EXPECT_EQ(diamondCount(image, column), expected) << "day " << calculation - birth
-                                                             << " column " << column;
+            EXPECT_EQ(diamondCount(image, column), expected)
+                << "day " << calculation - birth << " column " << column;
             ++daysWith[expected];
         }
     }

@@ -48,12 +48,14 @@ class ChartPictureTest : public MainWindowTest {
 protected:
     void SetUp() override {
         writeDatabase({QStringLiteral("#My profiles"), QStringLiteral("Anna Berg|07.03.1970|F"),
-                       QStringLiteral("#Celebrities"), QStringLiteral("Ada Lovelace|10.12.1815|F")});
+                       QStringLiteral("#Celebrities"),
+                       QStringLiteral("Ada Lovelace|10.12.1815|F")});
         setSetting(QStringLiteral("Main_ShowPrompt"), 0);
         setSetting(QStringLiteral("Main_ShowDetails"), 0);
         setSetting(QStringLiteral("Person_Index"), 0);
         setSetting(QStringLiteral("Person_Group"), 0);
-        setSetting(QStringLiteral("DB_Name"), QDir(programFolder()).filePath(QStringLiteral("db.rec")));
+        setSetting(QStringLiteral("DB_Name"),
+                   QDir(programFolder()).filePath(QStringLiteral("db.rec")));
         start();
     }
 
@@ -61,7 +63,11 @@ protected:
 
     // What the picture must show: the surface of the page shown, as it is on the screen.
     QImage shownSurface() {
-        return form().chartSurface(form().shownPage())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return form()
+            .chartSurface(form().shownPage())
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     QSize expectedSize() {
@@ -125,7 +131,8 @@ TEST(PrintTarget, FullWidthOnPortraitPagesWholePageOtherwise) {
         {{9921, 14031}, {1930, 1101}, {0, 0, 9921, 5659}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(printTarget(c.page, c.picture), c.target) << c.page.width() << "x" << c.page.height();
+        EXPECT_EQ(printTarget(c.page, c.picture), c.target)
+            << c.page.width() << "x" << c.page.height();
 }
 
 TEST_F(ChartPictureTest, ComposedPictureIsTheShownSurfaceWithPersonLineAndFooter) {
@@ -133,7 +140,8 @@ TEST_F(ChartPictureTest, ComposedPictureIsTheShownSurfaceWithPersonLineAndFooter
     PictureSource source;
     source.page = form().shownPage();
     source.geometry = form().chartGeometry();
-    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth, &form().chartAttributes()};
+    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
+                    &form().chartAttributes()};
     source.surfaceFont = form().chartSurface(source.page)->font();
     source.personName = QStringLiteral("Anna Berg");
     expectPicture(picture.ComposeChartPicture(source), shownSurface());
@@ -150,7 +158,8 @@ TEST_F(ChartPictureTest, SavedBmpPngAndSvgReadBack) {
 
     const platform::FileDialogRequest& request = dialogs_.fileRequests().constFirst();
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("bmp"));
-    EXPECT_TRUE(request.filter.startsWith(QStringLiteral("Bitmaps (*.bmp);;"))) << request.filter.toStdString();
+    EXPECT_TRUE(request.filter.startsWith(QStringLiteral("Bitmaps (*.bmp);;")))
+        << request.filter.toStdString();
     EXPECT_TRUE(request.filter.contains(QStringLiteral("*.png")));
     EXPECT_TRUE(request.filter.contains(QStringLiteral("*.svg")));
     EXPECT_EQ(request.folder, programFolder());
@@ -161,7 +170,8 @@ TEST_F(ChartPictureTest, SavedBmpPngAndSvgReadBack) {
     ASSERT_GT(bmp.size(), 54);
     EXPECT_EQ(bmp.left(2), QByteArray("BM"));
     const int depth = QGuiApplication::primaryScreen()->depth();
-    const int bitsPerPixel = static_cast<unsigned char>(bmp[28]) | static_cast<unsigned char>(bmp[29]) << 8;
+    const int bitsPerPixel =
+        static_cast<unsigned char>(bmp[28]) | static_cast<unsigned char>(bmp[29]) << 8;
     EXPECT_EQ(bitsPerPixel, depth >= 24 ? 24 : depth); // a BMP holds 24 bits of a 32-bit display
     expectPicture(QImage(file(QStringLiteral("chart.bmp")), "BMP"), surface);
     expectPicture(QImage(file(QStringLiteral("chart.png")), "PNG"), surface);
@@ -181,12 +191,15 @@ TEST_F(ChartPictureTest, SavedBmpPngAndSvgReadBack) {
     QPainter painter(&rendered);
     svg.render(&painter);
     painter.end();
-    EXPECT_EQ(rendered.pixelColor(5 + form().chartGeometry().columnLeft(16) + 3, 5 + 60), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(rendered.pixelColor(5 + form().chartGeometry().columnLeft(16) + 3, 5 + 60),
+              QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(rendered.pixelColor(2, 2), QColor(Qt::white));
 
     if (const QByteArray dir = qgetenv("CYCLORA_SHOTS"); !dir.isEmpty()) {
-        QFile::copy(file(QStringLiteral("chart.png")), QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("saved-chart.png")));
-        QFile::copy(file(QStringLiteral("chart.svg")), QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("saved-chart.svg")));
+        QFile::copy(file(QStringLiteral("chart.png")),
+                    QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("saved-chart.png")));
+        QFile::copy(file(QStringLiteral("chart.svg")),
+                    QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("saved-chart.svg")));
     }
 }
 
@@ -246,7 +259,8 @@ TEST_F(ChartPictureTest, PrintedPdfHoldsOnePortraitPageWithThePictureAcrossItsWi
     PictureSource source;
     source.page = form().shownPage();
     source.geometry = form().chartGeometry();
-    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth, &form().chartAttributes()};
+    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
+                    &form().chartAttributes()};
     source.surfaceFont = form().chartSurface(source.page)->font();
     source.personName = QStringLiteral("Anna Berg");
     ASSERT_TRUE(picture.print(printer, source));
@@ -254,9 +268,12 @@ TEST_F(ChartPictureTest, PrintedPdfHoldsOnePortraitPageWithThePictureAcrossItsWi
     QFile pdf(file(QStringLiteral("chart.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
-    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral(
-        "/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(bytes));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page "),
+              1);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+            .match(QString::fromLatin1(bytes));
     ASSERT_TRUE(box.hasMatch());
     EXPECT_NEAR(box.captured(1).toDouble(), 595.3, 0.5) << "an A4 portrait page";
     EXPECT_NEAR(box.captured(2).toDouble(), 841.9, 0.5) << "an A4 portrait page";
@@ -280,7 +297,8 @@ TEST_F(ChartPictureTest, PrintedPdfHoldsOnePortraitPageWithThePictureAcrossItsWi
     EXPECT_LE(inked.bottom(), pictureBottom);
     EXPECT_GE(inked.bottom(), pictureBottom - 8); // the person line and footer at the bottom
     if (const QByteArray dir = qgetenv("CYCLORA_SHOTS"); !dir.isEmpty())
-        QFile::copy(file(QStringLiteral("page.png")), QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("printed-page.png")));
+        QFile::copy(file(QStringLiteral("page.png")),
+                    QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("printed-page.png")));
 
     // The texts are text, not pixels.
     ASSERT_FALSE(pdftotext.isEmpty()) << "needs poppler-utils";
@@ -288,7 +306,8 @@ TEST_F(ChartPictureTest, PrintedPdfHoldsOnePortraitPageWithThePictureAcrossItsWi
     text.start(pdftotext, {file(QStringLiteral("chart.pdf")), QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(printed.contains(QStringLiteral("Created for Anna Berg, 07 Mar 1970"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Created for Anna Berg, 07 Mar 1970")))
+        << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Days lived: 20734"))) << printed.toStdString();
 }
 
@@ -299,7 +318,8 @@ TEST_F(ChartPictureTest, APrinterThatCannotBeginPrintsNothing) {
     ChartPicture picture(form().font());
     PictureSource source;
     source.geometry = form().chartGeometry();
-    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth, &form().chartAttributes()};
+    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
+                    &form().chartAttributes()};
     EXPECT_FALSE(picture.print(printer, source));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("no/such/folder/chart.pdf"))));
 }

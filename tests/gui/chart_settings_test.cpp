@@ -45,7 +45,8 @@ protected:
         EXPECT_TRUE(acted);
     }
 
-    template <typename T> static T* in(QDialog& window, const char* name) {
+    template <typename T>
+    static T* in(QDialog& window, const char* name) {
         T* control = window.findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
@@ -56,7 +57,9 @@ protected:
         Q_EMIT list->activated(index);
     }
 
-    static void click(QDialog& window, const char* button) { in<QPushButton>(window, button)->click(); }
+    static void click(QDialog& window, const char* button) {
+        in<QPushButton>(window, button)->click();
+    }
 
     ChartAttributes& attributes() { return form().chartAttributes(); }
 };
@@ -73,7 +76,8 @@ TEST_F(ChartSettingsTest, WindowShowsTheAttributesInItsRows) {
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
         EXPECT_EQ(in<QLabel>(window, "EML")->palette().color(QPalette::WindowText),
                   appearance::windowsColour(0x123456));
-        EXPECT_EQ(in<QLabel>(window, "PHL")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(in<QLabel>(window, "PHL")->palette().color(QPalette::WindowText),
+                  QColor(255, 0, 0));
         EXPECT_TRUE(in<QLabel>(window, "SPL")->font().bold());
         EXPECT_EQ(in<QComboBox>(window, "EMST")->currentText(), QStringLiteral("DashDot"));
         EXPECT_EQ(in<QComboBox>(window, "EMSZ")->currentText(), QStringLiteral("2"));
@@ -87,7 +91,8 @@ TEST_F(ChartSettingsTest, WindowShowsTheAttributesInItsRows) {
         for (QComboBox* list : window.findChildren<QComboBox*>())
             EXPECT_FALSE(list->accessibleName().isEmpty()) << list->objectName().toStdString();
         if (const QByteArray dir = qgetenv("CYCLORA_SHOTS"); !dir.isEmpty())
-            window.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("chart-settings.png")));
+            window.grab().save(
+                QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("chart-settings.png")));
     });
 }
 
@@ -132,8 +137,10 @@ TEST_F(ChartSettingsTest, OkAndTheCloseBoxKeepTheChanges) {
     }
     // A dashed line of width 2 is accepted and kept.
     EXPECT_EQ(form().chartAttributes()[4].style, 2);
-    EXPECT_EQ(storedSetting(QStringLiteral("Left"), QStringLiteral("SOFTWARE\\Wexlo\\Cyclora\\CColors")).isValid(),
-              true);
+    EXPECT_EQ(
+        storedSetting(QStringLiteral("Left"), QStringLiteral("SOFTWARE\\Wexlo\\Cyclora\\CColors"))
+            .isValid(),
+        true);
 }
 
 TEST_F(ChartSettingsTest, ColourDialogStartsFromTheLastConfirmedColour) {
@@ -144,7 +151,8 @@ TEST_F(ChartSettingsTest, ColourDialogStartsFromTheLastConfirmedColour) {
         const ChartAttributes afterFirst = attributes();
         click(window, "INTVB");
         EXPECT_EQ(attributes(), afterFirst);
-        EXPECT_EQ(in<QLabel>(window, "AEL")->palette().color(QPalette::WindowText), QColor(0, 0, 200));
+        EXPECT_EQ(in<QLabel>(window, "AEL")->palette().color(QPalette::WindowText),
+                  QColor(0, 0, 200));
         click(window, "OkBtn");
     });
     ASSERT_EQ(dialogs_.colourRequests().size(), 2);

@@ -83,10 +83,14 @@ TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
         const char* text;
     };
     const Caption captions[] = {
-        {"GetDayinfo1", "Get &day info (Alt+D)"},  {"ToolButton1", "&Print Picture (Alt+P)"},
-        {"ToolButton2", "&Save Picture (Alt+S)"},  {"Copy1", "Copy to clipboard (Ctrl+C)"},
-        {"AddBtn", "Names Database (Alt+E)"},      {"ChartSettings1", "Charts"},
-        {"Describe", "Show details"},              {"Prompt", "Show startup prompt"},
+        {"GetDayinfo1", "Get &day info (Alt+D)"},
+        {"ToolButton1", "&Print Picture (Alt+P)"},
+        {"ToolButton2", "&Save Picture (Alt+S)"},
+        {"Copy1", "Copy to clipboard (Ctrl+C)"},
+        {"AddBtn", "Names Database (Alt+E)"},
+        {"ChartSettings1", "Charts"},
+        {"Describe", "Show details"},
+        {"Prompt", "Show startup prompt"},
     };
     for (const Caption& c : captions)
         EXPECT_EQ(form().command(c.command)->text(), s(c.text)) << c.command;

@@ -98,7 +98,8 @@ TEST_F(InputTest, EscapeOnTheCalendarClosesOnlyTheCalendar) {
     auto* picker = child<QDateEdit>("CDate");
     picker->setFocus();
     // The drop-down arrow at the right end opens the calendar.
-    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    QTest::mouseClick(picker, Qt::LeftButton, {},
+                      QPoint(picker->width() - 6, picker->height() / 2));
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     keyToPopup(Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -158,8 +159,8 @@ TEST_F(InputTest, AStoredPlaceOffEveryScreenCentresTheWindow) {
     form_.reset();
     app::TMainForm& w = start();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(w.frameGeometry().topLeft())) << w.frameGeometry().x() << ","
-                                                               << w.frameGeometry().y();
+    EXPECT_TRUE(screen.contains(w.frameGeometry().topLeft()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y();
     EXPECT_NEAR(w.frameGeometry().center().x(), screen.center().x(), 2);
 }
 

@@ -4,12 +4,12 @@
 #include "app/charts/chart_surface.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QTimer>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -36,7 +36,8 @@ protected:
     QDate date() { return form().calculationDate(); }
     // As the system delivers it: to the top-level window, at the centre of the widget.
     void wheelOver(QWidget* widget, int delta) {
-        const QPoint global = widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
+        const QPoint global =
+            widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
         QWindow* window = widget->window()->windowHandle();
         QWheelEvent event(window->mapFromGlobal(global), global, QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

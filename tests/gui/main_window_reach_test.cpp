@@ -49,10 +49,10 @@ protected:
 
 // Every command of the main window, by the name of its control.
 const char* const commands[] = {
-    "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6", "ToolButton8",
-    "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1", "ExitBtn", "MonthMinus",
-    "DayMinus",    "DayPlus",     "MonthPlus",   "TodayBtn",    "DOBBtn",  "Describe",
-    "Prompt",
+    "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6",
+    "ToolButton8", "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1",
+    "ExitBtn",     "MonthMinus",  "DayMinus",    "DayPlus",     "MonthPlus",
+    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",
 };
 
 } // namespace
@@ -83,7 +83,8 @@ TEST_F(ReachTest, ToolbarButtonsHaveHotPictures) {
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         // A second picture while the mouse is over the button.
         const QIcon icon = button->icon();
-        EXPECT_NE(icon.pixmap(32, QIcon::Active).toImage(), icon.pixmap(32, QIcon::Normal).toImage())
+        EXPECT_NE(icon.pixmap(32, QIcon::Active).toImage(),
+                  icon.pixmap(32, QIcon::Normal).toImage())
             << name;
     }
 }
@@ -109,7 +110,9 @@ TEST_F(ReachTest, CloseButtonSwapsItsPictureWhileHeld) {
     const QImage normal = artwork::toolbarPixmap(artwork::TbClose, false, 1.0).toImage();
     const QImage hot = artwork::toolbarPixmap(artwork::TbClose, true, 1.0).toImage();
     ASSERT_NE(normal, hot);
-    auto shown = [&] { return button->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(normal.format()); };
+    auto shown = [&] {
+        return button->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(normal.format());
+    };
     QTest::mousePress(button, Qt::LeftButton);
     EXPECT_EQ(shown(), hot);
     button->setDown(false);
@@ -157,7 +160,8 @@ TEST(KeyTable, MainWindowRows) {
     };
     for (const Case& c : cases) {
         const KeyDecision decision = decideKey("MainForm", c.key, c.modifiers);
-        EXPECT_EQ(decision.command, std::string_view(c.command)) << "key " << c.key << " " << c.modifiers;
+        EXPECT_EQ(decision.command, std::string_view(c.command))
+            << "key " << c.key << " " << c.modifiers;
         EXPECT_EQ(decision.consumed, c.consumed) << "key " << c.key << " " << c.modifiers;
     }
 }

@@ -18,9 +18,9 @@ namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 const QStringList threeGroups{
-    s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("Ben|01.12.1965|M"),
-    s("#Celebrities"), s("Ada Lovelace|10.12.1815|F"),
-    s("#Friends"),     s("Carl|02.02.1980|M"),       s("Dora|03.03.1983|X"), s("Eve|04.04.1984|F"),
+    s("#My profiles"),      s("Anna Berg|07.03.1970|F"),    s("Ben|01.12.1965|M"),
+    s("#Celebrities"),      s("Ada Lovelace|10.12.1815|F"), s("#Friends"),
+    s("Carl|02.02.1980|M"), s("Dora|03.03.1983|X"),         s("Eve|04.04.1984|F"),
 };
 
 } // namespace

@@ -117,8 +117,8 @@ TEST(HelpFile, DamagedCopiesReadAsFarAsTheyGoWithoutFailing) {
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray whole = original.readAll();
     QTemporaryDir folder;
-    for (const qsizetype length : {qsizetype(0), qsizetype(60), qsizetype(5000), whole.size() / 2,
-                                   whole.size() - 1}) {
+    for (const qsizetype length :
+         {qsizetype(0), qsizetype(60), qsizetype(5000), whole.size() / 2, whole.size() - 1}) {
         const QString path = folder.filePath(QStringLiteral("cut%1.chm").arg(length));
         QFile cut(path);
         ASSERT_TRUE(cut.open(QIODevice::WriteOnly));

@@ -1,11 +1,11 @@
 // The names database on a full disk, in a read-only folder, and as files the reader must refuse:
 // every message tells what really happened, and nothing is renamed after a failure.
+#include "file_faults.h"
 #include "namesdb/database_files.h"
 #include "namesdb/database_format.h"
 #include "namesdb/database_setup.h"
 #include "namesdb_fixture.h"
 #include "platform/bounded_read.h"
-#include "file_faults.h"
 
 #include <QDir>
 
@@ -17,8 +17,10 @@ using cyclora::platform::MessageAnswer;
 
 namespace {
 
-const QStringList userDb{s("#My profiles"), s("Me|01.01.1980|M"), s("#Celebrities"), s("Star|01.01.1900|F")};
-const QStringList freshDb{s("#My profiles"), s("Anna|12.05.1980|F"), s("#Celebrities"), s("New|02.02.1950|M")};
+const QStringList userDb{s("#My profiles"), s("Me|01.01.1980|M"), s("#Celebrities"),
+                         s("Star|01.01.1900|F")};
+const QStringList freshDb{s("#My profiles"), s("Anna|12.05.1980|F"), s("#Celebrities"),
+                          s("New|02.02.1950|M")};
 
 class DatabaseFaultsTest : public NamesDbTest {
 protected:
@@ -56,7 +58,8 @@ TEST_F(DatabaseFaultsTest, ANewDatabaseThatCannotBeSavedIsNotCalledCreated) {
     full.lift();
     ASSERT_EQ(messages_.texts().size(), 1);
     const QString shown = messages_.texts()[0];
-    EXPECT_TRUE(shown.startsWith(s("Can't find current Names Database ") + full.filePath(s("db.rec"))));
+    EXPECT_TRUE(
+        shown.startsWith(s("Can't find current Names Database ") + full.filePath(s("db.rec"))));
     EXPECT_FALSE(shown.contains(s("New empty DB created"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(s("could not be saved"))) << shown.toStdString();
     EXPECT_FALSE(QFileInfo::exists(full.filePath(s("db.rec"))));
@@ -121,8 +124,10 @@ TEST_F(DatabaseFaultsTest, FilesTheReaderRefusesAreLeftUntouched) {
     }
     for (const QString& file : {path("fifo.rec"), path("huge.rec"), s("/dev/zero")}) {
         messages_.clear();
-        EXPECT_EQ(readDatabaseFile(file).status, DatabaseFileRead::Status::Refused) << file.toStdString();
-        EXPECT_EQ(loadDatabase(db_, file, messages_, clock_), LoadOutcome::Refused) << file.toStdString();
+        EXPECT_EQ(readDatabaseFile(file).status, DatabaseFileRead::Status::Refused)
+            << file.toStdString();
+        EXPECT_EQ(loadDatabase(db_, file, messages_, clock_), LoadOutcome::Refused)
+            << file.toStdString();
         EXPECT_EQ(messages_.texts().size(), 1);
         EXPECT_EQ(db_.groupCount(), 2);
     }

@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(DatabaseFilesTest, LoadsAFileAndFillsEmptyGroupsInMemoryOnly) {
-    const QStringList lines{s("#My profiles"), s("Anna|01.01.1990|F"), s("#Celebrities"), s("#Empty")};
+    const QStringList lines{s("#My profiles"), s("Anna|01.01.1990|F"), s("#Celebrities"),
+                            s("#Empty")};
     writeLines("db.rec", lines);
     EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::Loaded);
     ASSERT_EQ(db_.groupCount(), 3);
@@ -68,13 +69,16 @@ TEST_F(DatabaseFilesTest, LoadReplacesADatabaseOfFewerThanTwoGroups) {
         QFile::remove(path("db.bak"));
         QFile::remove(path("db.rec.1.orig"));
         messages_.clear();
-        EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::CreatedTooSmall) << c.name;
+        EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_),
+                  LoadOutcome::CreatedTooSmall)
+            << c.name;
         EXPECT_EQ(readBytes("db.rec"), defaultFile()) << c.name;
         EXPECT_EQ(readBytes("db.bak"), c.content) << c.name;
         EXPECT_EQ(db_.groupCount(), 2);
         // The user's file is also kept where no later save reaches it, and the user is told.
         EXPECT_EQ(readBytes("db.rec.1.orig"), c.content) << c.name;
-        EXPECT_EQ(messages_.texts(), QStringList{replacedDatabaseMessage(path("db.rec"), path("db.rec.1.orig"))});
+        EXPECT_EQ(messages_.texts(),
+                  QStringList{replacedDatabaseMessage(path("db.rec"), path("db.rec.1.orig"))});
     }
 }
 
@@ -84,11 +88,13 @@ TEST_F(DatabaseFilesTest, AReplacedDatabaseIsKeptUnderTheFirstFreeNumberThroughL
     loadDatabase(db_, path("db.rec"), messages_, clock_);
     EXPECT_EQ(readBytes("db.rec.1.orig"), QByteArray("older"));
     EXPECT_EQ(readBytes("db.rec.2.orig"), QByteArray("#Only\r\nAnn|1\r\n"));
-    EXPECT_TRUE(messages_.texts().constLast().endsWith(QDir::toNativeSeparators(path("db.rec.2.orig"))));
+    EXPECT_TRUE(
+        messages_.texts().constLast().endsWith(QDir::toNativeSeparators(path("db.rec.2.orig"))));
     ASSERT_TRUE(saveDatabase(db_, path("db.rec")));
     ASSERT_TRUE(saveDatabase(db_, path("db.rec")));
     EXPECT_EQ(readBytes("db.rec.2.orig"), QByteArray("#Only\r\nAnn|1\r\n"));
-    EXPECT_NE(readBytes("db.bak"), QByteArray("#Only\r\nAnn|1\r\n")) << "the backup alone would have lost it";
+    EXPECT_NE(readBytes("db.bak"), QByteArray("#Only\r\nAnn|1\r\n"))
+        << "the backup alone would have lost it";
 }
 
 TEST_F(DatabaseFilesTest, CrOnlyLineEndsLoadAsLines) {
@@ -103,7 +109,8 @@ TEST_F(DatabaseFilesTest, LoadCreatesAMissingDatabaseWithAMessage) {
     EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::CreatedMissing);
     ASSERT_EQ(messages_.shown().size(), 1);
     const auto& shown = messages_.shown()[0];
-    EXPECT_EQ(shown.text, s("Can't find current Names Database ") + path("db.rec") + s("\nNew empty DB created"));
+    EXPECT_EQ(shown.text, s("Can't find current Names Database ") + path("db.rec") +
+                              s("\nNew empty DB created"));
     EXPECT_EQ(shown.buttons, cyclora::platform::MessageButtons::Ok);
     EXPECT_EQ(readBytes("db.rec"), defaultFile());
     EXPECT_FALSE(exists("db.bak"));
@@ -140,7 +147,8 @@ TEST_F(DatabaseFilesTest, SaveKeepsThePreviousContentsAsBackup) {
     db_.group(1).persons.insert(s("Dan|03.03.1970|M"));
     ASSERT_TRUE(saveDatabase(db_, path("db.rec")));
     EXPECT_EQ(readBytes("db.bak"), second) << "only the contents before the last save";
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no stray files";
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no stray files";
 }
 
 TEST_F(DatabaseFilesTest, FailedSaveLeavesTheOldFileAndBackup) {
@@ -185,8 +193,8 @@ TEST_F(DatabaseFilesTest, BackupAndOtherNames) {
         const char* path;
         const char* backup;
     } const cases[] = {
-        {"/p/db.rec", "/p/db.bak"},      {"/p/my.db.rec", "/p/my.db.bak"}, {"/p/db", "/p/db.bak"},
-        {"/p.d/db", "/p.d/db.bak"},      {"/p/db.", "/p/db.bak"},          {"/p/db.bak", "/p/db.bak"},
+        {"/p/db.rec", "/p/db.bak"}, {"/p/my.db.rec", "/p/my.db.bak"}, {"/p/db", "/p/db.bak"},
+        {"/p.d/db", "/p.d/db.bak"}, {"/p/db.", "/p/db.bak"},          {"/p/db.bak", "/p/db.bak"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(backupPath(s(c.path)), s(c.backup)) << c.path;
@@ -194,15 +202,16 @@ TEST_F(DatabaseFilesTest, BackupAndOtherNames) {
 }
 
 TEST_F(DatabaseFilesTest, MergeAddsGroupsAndPersonsCaseIgnored) {
-    db_ = NamesDatabase(parseDatabaseText(crlf({s("#My profiles"), s("Anna|01.01.1990|F"), s("#Celebrities"),
-                                                s("Bob|01.01.1950|M")})));
-    writeLines("other.rec", {s("#celebrities"), s("BOB|01.01.1950|m"), s("Cleo|02.02.1960|F"), s("#New"),
-                             s("Dan|03.03.1970|M"), s("#MY PROFILES")});
+    db_ = NamesDatabase(parseDatabaseText(crlf(
+        {s("#My profiles"), s("Anna|01.01.1990|F"), s("#Celebrities"), s("Bob|01.01.1950|M")})));
+    writeLines("other.rec", {s("#celebrities"), s("BOB|01.01.1950|m"), s("Cleo|02.02.1960|F"),
+                             s("#New"), s("Dan|03.03.1970|M"), s("#MY PROFILES")});
     ASSERT_TRUE(mergeDatabaseFile(db_, path("other.rec"), clock_));
     ASSERT_EQ(db_.groupCount(), 3);
     EXPECT_EQ(db_.group(0).persons.records(), (QStringList{s("Anna|01.01.1990|F"), placeholder()}));
     EXPECT_EQ(db_.group(1).name, s("Celebrities"));
-    EXPECT_EQ(db_.group(1).persons.records(), (QStringList{s("Bob|01.01.1950|M"), s("Cleo|02.02.1960|F")}));
+    EXPECT_EQ(db_.group(1).persons.records(),
+              (QStringList{s("Bob|01.01.1950|M"), s("Cleo|02.02.1960|F")}));
     EXPECT_EQ(db_.group(2).name, s("New"));
     EXPECT_EQ(db_.group(2).persons.records(), QStringList{s("Dan|03.03.1970|M")});
     EXPECT_FALSE(exists("db.rec")) << "merging does not save";

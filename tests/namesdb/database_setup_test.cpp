@@ -8,9 +8,11 @@ using cyclora::platform::MessageAnswer;
 
 namespace {
 
-const QStringList userDb{s("#My profiles"), s("Me|01.01.1980|M"), s("#Celebrities"), s("Old star|01.01.1900|F")};
-const QStringList freshDb{s("#My profiles"), s("Anna Berg|12.05.1980|F"), s("#Celebrities"),
-                          s("New star|02.02.1950|M"), s("#Extra"), s("Eve|03.03.1990|F")};
+const QStringList userDb{s("#My profiles"), s("Me|01.01.1980|M"), s("#Celebrities"),
+                         s("Old star|01.01.1900|F")};
+const QStringList freshDb{s("#My profiles"), s("Anna Berg|12.05.1980|F"),
+                          s("#Celebrities"), s("New star|02.02.1950|M"),
+                          s("#Extra"),       s("Eve|03.03.1990|F")};
 
 } // namespace
 
@@ -45,8 +47,8 @@ TEST_F(DatabaseSetupTest, FirstStartInstallsTheFreshDatabaseWithoutAsking) {
 TEST_F(DatabaseSetupTest, NoDatabaseAtAllCreatesOne) {
     setUp(path("gone/elsewhere.rec"));
     EXPECT_EQ(dbFileName_, path("db.rec"));
-    EXPECT_EQ(messages_.texts(),
-              QStringList{s("Can't find current Names Database ") + path("db.rec") + s("\nNew empty DB created")});
+    EXPECT_EQ(messages_.texts(), QStringList{s("Can't find current Names Database ") +
+                                             path("db.rec") + s("\nNew empty DB created")});
     EXPECT_EQ(groupNames(), (QStringList{s("My profiles"), s("Celebrities")}));
     EXPECT_TRUE(exists("db.rec"));
 }
@@ -59,10 +61,11 @@ TEST_F(DatabaseSetupTest, AsksOnceWhenAFreshDatabaseMeetsAnExistingOne) {
     ASSERT_EQ(messages_.shown().size(), 1);
     const auto& asked = messages_.shown()[0];
     EXPECT_EQ(asked.caption, s("Initial DB setup"));
-    EXPECT_EQ(asked.text, s("Previous version of Names Database was found. \nShould we install a new one?\n\n"
-                            "Choose \"Yes\" to install a new empty database\n"
-                            "Choose \"No\" to merge old and new databases\n"
-                            "Choose \"Cancel\" to keep using old database"));
+    EXPECT_EQ(asked.text,
+              s("Previous version of Names Database was found. \nShould we install a new one?\n\n"
+                "Choose \"Yes\" to install a new empty database\n"
+                "Choose \"No\" to merge old and new databases\n"
+                "Choose \"Cancel\" to keep using old database"));
     EXPECT_EQ(asked.buttons, cyclora::platform::MessageButtons::YesNoCancel);
     EXPECT_EQ(asked.icon, cyclora::platform::MessageIcon::Question);
 
@@ -111,8 +114,9 @@ TEST_F(DatabaseSetupTest, NoMergesTheFreshDatabaseIntoTheCurrentOne) {
     EXPECT_FALSE(exists("empty.rec"));
     EXPECT_FALSE(exists("db.rec"));
     EXPECT_EQ(readBytes("elsewhere.rec"),
-              crlf({s("#My profiles"), s("Anna Berg|12.05.1980|F"), s("Me|01.01.1980|M"), s("#Celebrities"),
-                    s("New star|02.02.1950|M"), s("Old star|01.01.1900|F"), s("#Extra"), s("Eve|03.03.1990|F")}));
+              crlf({s("#My profiles"), s("Anna Berg|12.05.1980|F"), s("Me|01.01.1980|M"),
+                    s("#Celebrities"), s("New star|02.02.1950|M"), s("Old star|01.01.1900|F"),
+                    s("#Extra"), s("Eve|03.03.1990|F")}));
 }
 
 TEST_F(DatabaseSetupTest, CancelRetiresTheFreshDatabase) {

@@ -14,7 +14,8 @@
 using namespace cyclora::namesdb;
 
 TEST_F(NamesDbTest, SaveSurvivesBeingKilledAtAnyMoment) {
-    const QByteArray versions[2] = {formatDatabase(saveLoopDatabase(0)), formatDatabase(saveLoopDatabase(1))};
+    const QByteArray versions[2] = {formatDatabase(saveLoopDatabase(0)),
+                                    formatDatabase(saveLoopDatabase(1))};
     const QString dbPath = path("db.rec");
     ASSERT_TRUE(saveDatabase(saveLoopDatabase(0), dbPath));
     ASSERT_TRUE(saveDatabase(saveLoopDatabase(1), dbPath));
@@ -29,16 +30,19 @@ TEST_F(NamesDbTest, SaveSurvivesBeingKilledAtAnyMoment) {
         QThread::msleep(static_cast<unsigned long>(waitMs(random)));
         saver.kill(); // SIGKILL
         ASSERT_TRUE(saver.waitForFinished(10000));
-        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit) << "the saver stopped by itself, round " << round;
+        ASSERT_EQ(saver.exitStatus(), QProcess::CrashExit)
+            << "the saver stopped by itself, round " << round;
 
         for (const char* name : {"db.rec", "db.bak"}) {
             const QByteArray content = readBytes(name);
             EXPECT_TRUE(content == versions[0] || content == versions[1])
-                << name << " incomplete after round " << round << " (" << content.size() << " bytes)";
+                << name << " incomplete after round " << round << " (" << content.size()
+                << " bytes)";
         }
         // A kill may leave a temporary file behind; the next start clears it, so they never pile
         // up.
-        const QStringList all = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList all =
+            QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         EXPECT_LE(all.size(), 4) << all.join(QLatin1Char(' ')).toStdString();
         strayFiles = std::max(strayFiles, static_cast<int>(all.size()) - 2);
     }

@@ -8,7 +8,11 @@ inline cyclora::namesdb::NamesDatabase saveLoopDatabase(int which) {
     auto& persons = db.appendGroup(QStringLiteral("Celebrities")).persons;
     QStringList records;
     for (int i = 0; i < 4000; ++i)
-        records.append(QStringLiteral("Person %1 of set %2|%3.01.19%4|F").arg(i).arg(which).arg(i % 28 + 10).arg(i % 90 + 10));
+        records.append(QStringLiteral("Person %1 of set %2|%3.01.19%4|F")
+                           .arg(i)
+                           .arg(which)
+                           .arg(i % 28 + 10)
+                           .arg(i % 90 + 10));
     persons = cyclora::namesdb::PersonSet::fromRecords(records);
     return db;
 }

@@ -18,7 +18,8 @@ TEST(ShippedDatabaseTest, IsAWrittenDatabaseOfValidPersons) {
     for (const Group& group : db.groups()) {
         for (const PersonRecord& record : group.persons) {
             const PersonFields fields = parsePersonRecord(record);
-            EXPECT_NO_THROW(cyclora::engine::parseDateNumeric(fields.date.toStdString())) << record.toStdString();
+            EXPECT_NO_THROW(cyclora::engine::parseDateNumeric(fields.date.toStdString()))
+                << record.toStdString();
             EXPECT_TRUE(fields.sex == s("M") || fields.sex == s("F")) << record.toStdString();
             EXPECT_EQ(record.count(QLatin1Char('|')), 2) << record.toStdString();
         }

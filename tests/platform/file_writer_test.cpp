@@ -1,8 +1,8 @@
 // The one file writer and the bounded reader, against full disks, read-only folders, FIFOs,
 // devices and leftovers of killed writes.
+#include "file_faults.h"
 #include "platform/bounded_read.h"
 #include "platform/file_writer.h"
-#include "file_faults.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -60,7 +60,8 @@ TEST(FileWriter, ReplacesRegularFilesKeepingModeBackupAndLinks) {
     EXPECT_FALSE(writeFile(file, [](QIODevice&) { return false; }));
     EXPECT_EQ(faults::contents(file), QByteArray("fourth"));
 
-    EXPECT_EQ(faults::strayFiles(dir.path(), {s("a.txt"), s("a.bak"), s("link.txt")}), QStringList());
+    EXPECT_EQ(faults::strayFiles(dir.path(), {s("a.txt"), s("a.bak"), s("link.txt")}),
+              QStringList());
 }
 
 TEST(FileWriter, RefusesWhatItCannotWrite) {
@@ -134,15 +135,16 @@ TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
 TEST(FileWriter, RemovesOnlyItsOwnStaleTemporaryFiles) {
     QTemporaryDir dir;
     const QString file = dir.filePath(s("db.rec"));
-    const QStringList names{s("db.rec"),          s("db.rec.0badf00d.tmp"), s("db.rec.1234abcd.tmp"),
-                            s("db.rec.backup"),   s("db.rec.XYZ12345.tmp"), s("other.0badf00d.tmp")};
+    const QStringList names{s("db.rec"),        s("db.rec.0badf00d.tmp"), s("db.rec.1234abcd.tmp"),
+                            s("db.rec.backup"), s("db.rec.XYZ12345.tmp"), s("other.0badf00d.tmp")};
     for (const QString& name : names)
         put(dir.filePath(name), "x");
     // All but one were left before this run began.
     const QDateTime started = processStartTime();
     // The start time is known to about a second; keep every stamp well clear of it.
     for (const QString& name : names) {
-        const qint64 stamp = started.toSecsSinceEpoch() + (name == s("db.rec.1234abcd.tmp") ? 60 : -60);
+        const qint64 stamp =
+            started.toSecsSinceEpoch() + (name == s("db.rec.1234abcd.tmp") ? 60 : -60);
         const utimbuf times{stamp, stamp};
         ASSERT_EQ(::utime(QFile::encodeName(dir.filePath(name)).constData(), &times), 0);
     }
@@ -170,9 +172,12 @@ TEST(BoundedRead, OnlyRegularFilesWithinTheLimit) {
         QString path;
         Status status;
     } cases[] = {
-        {dir.filePath(s("small")), Status::Ok},       {dir.filePath(s("missing")), Status::Missing},
-        {dir.filePath(s("sparse")), Status::Refused}, {dir.filePath(s("fifo")), Status::Refused},
-        {s("/dev/zero"), Status::Refused},            {dir.filePath(s("folder")), Status::Refused},
+        {dir.filePath(s("small")), Status::Ok},
+        {dir.filePath(s("missing")), Status::Missing},
+        {dir.filePath(s("sparse")), Status::Refused},
+        {dir.filePath(s("fifo")), Status::Refused},
+        {s("/dev/zero"), Status::Refused},
+        {dir.filePath(s("folder")), Status::Refused},
     };
     for (const Case& c : cases) {
         const BoundedRead read = readBoundedFile(c.path);

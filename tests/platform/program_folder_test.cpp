@@ -40,9 +40,10 @@ TEST_F(ProgramFolderTest, LayoutFollowsTheBinaryFolderAndTheDataBesideIt) {
         const char* dataBeside; // nullptr: nothing beside the binary
         bool installed;
     };
-    for (const Case& c : {Case{"portable", nullptr, false}, Case{"portable", "db.rec", false},
-                          Case{"usr/bin", nullptr, true}, Case{"usr/bin", "empty.rec", false},
-                          Case{"usr/bin", "db.rec", false}, Case{"opt/cyclora", "empty.rec", false}}) {
+    for (const Case& c :
+         {Case{"portable", nullptr, false}, Case{"portable", "db.rec", false},
+          Case{"usr/bin", nullptr, true}, Case{"usr/bin", "empty.rec", false},
+          Case{"usr/bin", "db.rec", false}, Case{"opt/cyclora", "empty.rec", false}}) {
         QTemporaryDir root;
         const QString binary = root.filePath(s(c.binaryFolder));
         QDir().mkpath(binary);

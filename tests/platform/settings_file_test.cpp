@@ -31,8 +31,8 @@ TEST(SettingsFile, ReadsKeysAndTypedValues) {
     EXPECT_EQ(key.values[1].integer, -1);
     EXPECT_EQ(key.values[2].text, QStringLiteral("C:\\x \"y\".rec"));
     EXPECT_EQ(key.values[3].name, QString());
-    EXPECT_EQ(key.values[4], (Value{QStringLiteral("Bin"), Value::Type::Raw, 0,
-                                    QStringLiteral("hex:01,02,03")}));
+    EXPECT_EQ(key.values[4],
+              (Value{QStringLiteral("Bin"), Value::Type::Raw, 0, QStringLiteral("hex:01,02,03")}));
 }
 
 TEST(SettingsFile, EmptyFileIsAnEmptyDocument) {
@@ -81,15 +81,16 @@ TEST(SettingsFile, WritesRegeditFormAndReadsItBack) {
                            {QString(), Value::Type::Integer, -2, {}}}});
     document.keys.append({QStringLiteral("HKEY_LOCAL_MACHINE\\Empty"), {}});
     const QByteArray text = regfile::format(document);
-    EXPECT_EQ(text, QStringLiteral("REGEDIT4\n\n"
-                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
-                                   "\"Person_Group\"=dword:0000000a\n"
-                                   "\"DB_Name\"=\"/home/\u00e5sa/\\\"odd\\\"\\\\name\\nwith a break.rec\"\n"
-                                   "\"Old\"=hex:00\n"
-                                   "@=dword:fffffffe\n"
-                                   "\n"
-                                   "[HKEY_LOCAL_MACHINE\\Empty]\n"
-                                   "\n")
+    EXPECT_EQ(text, QStringLiteral(
+                        "REGEDIT4\n\n"
+                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
+                        "\"Person_Group\"=dword:0000000a\n"
+                        "\"DB_Name\"=\"/home/\u00e5sa/\\\"odd\\\"\\\\name\\nwith a break.rec\"\n"
+                        "\"Old\"=hex:00\n"
+                        "@=dword:fffffffe\n"
+                        "\n"
+                        "[HKEY_LOCAL_MACHINE\\Empty]\n"
+                        "\n")
                         .toUtf8());
     EXPECT_EQ(regfile::parse(text), document);
 }
@@ -97,7 +98,7 @@ TEST(SettingsFile, WritesRegeditFormAndReadsItBack) {
 TEST(SettingsFile, WhatIsReadIsWrittenSoThatItReadsTheSame) {
     // Inputs that once read differently after writing (found by fuzzing).
     const char* texts[] = {
-        "REGEDIT4\n[K]\n\"Kept\"=hex(2):41,00 \\",          // continued at the end of the file
+        "REGEDIT4\n[K]\n\"Kept\"=hex(2):41,00 \\",           // continued at the end of the file
         "REGEDIT4\n[K]\n\"Kept\"=hex:41, \\\n\n\"B\"=\"x\"", // continued by an empty line
         "REGEDIT4\n[ K ]\n\"\"=\"at\"\n\"\\q\"=\"\\\\\"",
     };

@@ -1,7 +1,7 @@
 // The settings store and the registry accessor on a temporary file.
+#include "file_faults.h"
 #include "platform/bounded_read.h"
 #include "platform/settings_store.h"
-#include "file_faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,8 @@ TEST_F(SettingsStoreTest, WithoutAFileNoKeyOpensUnlessCreated) {
     EXPECT_FALSE(key.openKey(programKey, false));
     EXPECT_FALSE(QFile::exists(path()));
     ASSERT_TRUE(key.openKey(programKey, true));
-    EXPECT_EQ(readFile(), QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\n"));
+    EXPECT_EQ(readFile(),
+              QByteArray("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\n"));
     // A key below makes its parents exist, as in the registry.
     ASSERT_TRUE(key.openKey(programKey + s("\\MainForm"), true));
     EXPECT_TRUE(key.openKey(s("SOFTWARE\\Wexlo"), false));
@@ -75,7 +76,8 @@ TEST_F(SettingsStoreTest, TypedReadsFollowTheRegistry) {
 }
 
 TEST_F(SettingsStoreTest, NamesCompareWithoutCase) {
-    writeFile("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WEXLO\\cyclora]\n\"top\"=dword:00000005\n");
+    writeFile(
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\WEXLO\\cyclora]\n\"top\"=dword:00000005\n");
     SettingsStore store(path());
     RegistryKey key(store);
     ASSERT_TRUE(key.openKey(programKey, false));
@@ -97,12 +99,13 @@ TEST_F(SettingsStoreTest, WritesKeepWhatTheProgramDoesNotKnow) {
         key.writeBool(s("Main_ShowPrompt"), true);
         key.writeString(s("DB_Name"), s("/home/\u00e5sa/db.rec"));
     }
-    EXPECT_EQ(readFile(), QStringLiteral("REGEDIT4\n\n[HKEY_CURRENT_USER\\Other]\n\"Kept\"=hex(2):41,00\n\n"
-                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
-                                         "\"Unknown\"=\"stay\"\n"
-                                         "\"Main_ShowPrompt\"=dword:00000001\n"
-                                         "\"DB_Name\"=\"/home/\u00e5sa/db.rec\"\n\n")
-                              .toUtf8());
+    EXPECT_EQ(readFile(),
+              QStringLiteral("REGEDIT4\n\n[HKEY_CURRENT_USER\\Other]\n\"Kept\"=hex(2):41,00\n\n"
+                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
+                             "\"Unknown\"=\"stay\"\n"
+                             "\"Main_ShowPrompt\"=dword:00000001\n"
+                             "\"DB_Name\"=\"/home/\u00e5sa/db.rec\"\n\n")
+                  .toUtf8());
     SettingsStore reread(path());
     EXPECT_EQ(reread.value(programKey, s("DB_Name")), QVariant(s("/home/\u00e5sa/db.rec")));
     EXPECT_EQ(reread.value(s("\\software\\wexlo\\cyclora\\"), s("main_showprompt")), QVariant(1));
@@ -120,7 +123,8 @@ TEST_F(SettingsStoreTest, AFailedWriteRaisesAndChangesNothing) {
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileReadsEmptyAndIsKeptBesideOnTheFirstWrite) {
-    const QByteArray damaged("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\"Top\"=dwo");
+    const QByteArray damaged(
+        "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\"Top\"=dwo");
     writeFile(damaged);
     SettingsStore store(path());
     EXPECT_TRUE(store.wasDamaged());
@@ -198,7 +202,8 @@ TEST_F(SettingsStoreTest, ADamagedFileFallsBackToTheBackup) {
         store.setValue(programKey, s("Top"), 1);
         store.setValue(programKey, s("Top"), 2); // the file with 1 is now the backup
     }
-    const QByteArray damaged("REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\"Top\"=dwo");
+    const QByteArray damaged(
+        "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n\"Top\"=dwo");
     writeFile(damaged);
     SettingsStore store(path());
     EXPECT_TRUE(store.wasDamaged());

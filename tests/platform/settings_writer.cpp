@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     // Go on from the counter a killed writer left, first completing its pair, so every state
     // keeps the rule above.
-    const QVariant stored = store.value(QString::fromLatin1(RegistryKey::programKey),
-                                        QStringLiteral("Counter"));
+    const QVariant stored =
+        store.value(QString::fromLatin1(RegistryKey::programKey), QStringLiteral("Counter"));
     for (qint32 n = stored.toInt();; ++n) {
         key.writeInteger(QStringLiteral("Counter"), n);
         key.writeString(QStringLiteral("Text"), QString(textLength(n), QLatin1Char('x')));

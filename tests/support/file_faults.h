@@ -32,7 +32,9 @@ inline bool mount(const QStringList& args) {
     return ::geteuid() == 0 && run(QStringLiteral("mount"), args);
 }
 
-inline void unmount(const QString& path) { run(QStringLiteral("umount"), {QStringLiteral("-l"), path}); }
+inline void unmount(const QString& path) {
+    run(QStringLiteral("umount"), {QStringLiteral("-l"), path});
+}
 
 // Fills the disk of a folder up to the last byte.
 inline void fillUp(const QString& folder) {

@@ -31,8 +31,8 @@ QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) 
 }
 
 app::TMainForm& MainWindowTest::start() {
-    context_ = std::make_unique<shared::AppContext>(
-        shared::AppContext{programFolder(), *settings_, messages_, dialogs_, shell_, help_, clock_});
+    context_ = std::make_unique<shared::AppContext>(shared::AppContext{
+        programFolder(), *settings_, messages_, dialogs_, shell_, help_, clock_});
     form_ = std::make_unique<app::TMainForm>(*context_);
     shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());
     QApplication::instance()->installEventFilter(shortcuts_.get());

@@ -1,8 +1,8 @@
 #pragma once
 // A main window built around a temporary program folder, a temporary settings file, scripted
 // message boxes, a recording shell and a fixed clock.
-#include "app/main_form.h"
 #include "app/commands/shortcut_handler.h"
+#include "app/main_form.h"
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
@@ -10,7 +10,6 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "temp_folder.h"
-
 
 #include <gtest/gtest.h>
 
@@ -33,7 +32,8 @@ protected:
     // Creates, shows and activates the main window.
     cyclora::app::TMainForm& start();
     cyclora::app::TMainForm& form() { return *form_; }
-    template <typename T> T* child(const char* name) {
+    template <typename T>
+    T* child(const char* name) {
         return form_->findChild<T*>(QString::fromUtf8(name));
     }
 

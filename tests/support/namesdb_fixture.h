@@ -4,7 +4,6 @@
 #include "platform/scripted_messages.h"
 #include "temp_folder.h"
 
-
 #include <gtest/gtest.h>
 
 inline QString s(const char* text) { return QString::fromUtf8(text); }
@@ -21,7 +20,9 @@ protected:
         dir_.writeLines(s(name), lines);
     }
     QByteArray readBytes(const char* name) const { return dir_.readBytes(s(name)); }
-    static QByteArray crlf(const QStringList& lines) { return cyclora::testing::TempFolder::crlf(lines); }
+    static QByteArray crlf(const QStringList& lines) {
+        return cyclora::testing::TempFolder::crlf(lines);
+    }
     bool exists(const char* name) const { return dir_.exists(s(name)); }
 
     // What newPersonRecord gives on the fixed day.

@@ -89,8 +89,8 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
         const auto next = splitDate(start + k + 1);
         if (next && static_cast<unsigned>(next->day()) == 1) {
             const int j = k + 1;
-            const int x = (j >= 18 ? g.columnLeft(j) : g.columnLeft(calculationColumn)) +
-                          g.columnWidth / 2;
+            const int x =
+                (j >= 18 ? g.columnLeft(j) : g.columnLeft(calculationColumn)) + g.columnWidth / 2;
             if (x < g.chartRight)
                 textOut(p, fm, x, g.monthLabelY(), monthLabel(*next));
         }
@@ -174,8 +174,8 @@ QPolygon curvePoints(const ChartGeometry& g, std::int32_t startLived, engine::Rh
         heightsOf(rhythmTable[info.formedFrom[0]].period, h1);
         heightsOf(rhythmTable[info.formedFrom[1]].period, h2);
         for (std::size_t i = 0; i < n; ++i)
-            points[static_cast<int>(i)] = QPoint(g.chartLeft + 1 + static_cast<int>(i),
-                                                 g.midY - (h1[i] + h2[i]) / 2);
+            points[static_cast<int>(i)] =
+                QPoint(g.chartLeft + 1 + static_cast<int>(i), g.midY - (h1[i] + h2[i]) / 2);
     } else {
         heightsOf(info.period, h1);
         for (std::size_t i = 0; i < n; ++i)

@@ -9,8 +9,8 @@
 
 namespace cyclora::app {
 
-ChartSurface::ChartSurface(ChartPage page, const ChartGeometry& geometry,
-                           const ChartImages& images, InputSource input, QWidget* parent)
+ChartSurface::ChartSurface(ChartPage page, const ChartGeometry& geometry, const ChartImages& images,
+                           InputSource input, QWidget* parent)
     : QWidget(parent), page_(page), geometry_(geometry), images_(images), input_(std::move(input)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const char* const names[] = {"Image1", "Image2", "ImageIC"};

@@ -17,7 +17,7 @@ struct CommandRow {
     const char* text;     // menu caption (and the button's, unless iconText is given)
     const char* iconText; // caption under a toolbar picture
     const char* toolTip;
-    int image;            // toolbar image, or -1
+    int image; // toolbar image, or -1
     void (TMainForm::*run)();
 };
 

@@ -56,15 +56,14 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        if (atWindow && watched == mainWindow_.windowHandle() && !QApplication::activePopupWidget() &&
-            hooks_.mainWindowWheel &&
+        if (atWindow && watched == mainWindow_.windowHandle() &&
+            !QApplication::activePopupWidget() && hooks_.mainWindowWheel &&
             hooks_.mainWindowWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y())) {
             return true;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -21,7 +21,8 @@ int helpTopicForWindow(const QString& windowName) {
     if (windowName == QLatin1String("FindDays"))
         return 6;
     if (windowName == QLatin1String("EditDBForm") || windowName == QLatin1String("NewGroupForm") ||
-        windowName == QLatin1String("NewPersForm") || windowName == QLatin1String("SelectGroupForm"))
+        windowName == QLatin1String("NewPersForm") ||
+        windowName == QLatin1String("SelectGroupForm"))
         return 7;
     if (windowName == QLatin1String("SelForm"))
         return 10;

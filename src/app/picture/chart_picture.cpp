@@ -123,7 +123,8 @@ void ChartPicture::paint(QPainter& p, const PictureSource& source, qreal imageSc
 
     p.setFont(fontForDevice(savedFont_, dpi));
     const QString footer = footerText();
-    platform::textOut(p, size.width() - p.fontMetrics().horizontalAdvance(footer) - 5 - 5, y, footer);
+    platform::textOut(p, size.width() - p.fontMetrics().horizontalAdvance(footer) - 5 - 5, y,
+                      footer);
     p.restore();
 }
 

@@ -20,10 +20,10 @@ inline const QString makerWebAddress = QStringLiteral("https://www.wexlo.com/cyc
 // Everything a picture shows, as the main window has it at the moment.
 struct PictureSource {
     ChartPage page = ChartPage::Primary;
-    ChartGeometry geometry;   // of the chart surfaces
+    ChartGeometry geometry; // of the chart surfaces
     ChartInput input;
-    QFont surfaceFont;        // the chart surfaces' font
-    QString personName;       // the selected person, may be empty
+    QFont surfaceFont;  // the chart surfaces' font
+    QString personName; // the selected person, may be empty
 };
 
 // "Created for " + name + ", " + the date of birth as dd Mon yyyy.

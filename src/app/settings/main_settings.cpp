@@ -43,8 +43,9 @@ MainSettings defaultMainSettings(const QString& programFolder) {
 MainSettings loadMainSettings(platform::SettingsStore& store, const QString& programFolder) {
     const MainSettings defaults = defaultMainSettings(programFolder);
     MainSettings settings = defaults;
-    const KeyAccess read = accessKey(store, programKey(), KeyOpening::Existing,
-                                     [&](RegistryKey& key) { settings = readSettings(key, defaults); });
+    const KeyAccess read =
+        accessKey(store, programKey(), KeyOpening::Existing,
+                  [&](RegistryKey& key) { settings = readSettings(key, defaults); });
     return read == KeyAccess::Done ? settings : defaults;
 }
 

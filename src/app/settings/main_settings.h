@@ -18,7 +18,7 @@ struct MainSettings {
     bool showPrompt = true;   // "Show startup prompt"
     int personIndex = 0;      // within the selected group; -1 when none was selected
     int personGroup = 1;
-    QString dbName;           // full path of the names database
+    QString dbName; // full path of the names database
     appearance::ChartAttributes attributes = appearance::defaultAttributes();
 };
 

@@ -25,15 +25,15 @@ QString windowKeyPath(const QString& componentName) {
 WindowPosition loadWindowPosition(platform::SettingsStore& store, const QString& componentName,
                                   bool withSize) {
     WindowPosition position;
-    const KeyAccess read = accessKey(store, windowKeyPath(componentName), KeyOpening::Existing,
-                                     [&](RegistryKey& key) {
-                                         position.top = key.readInteger(topName);
-                                         position.left = key.readInteger(leftName);
-                                         if (withSize) {
-                                             position.height = key.readInteger(heightName);
-                                             position.width = key.readInteger(widthName);
-                                         }
-                                     });
+    const KeyAccess read =
+        accessKey(store, windowKeyPath(componentName), KeyOpening::Existing, [&](RegistryKey& key) {
+            position.top = key.readInteger(topName);
+            position.left = key.readInteger(leftName);
+            if (withSize) {
+                position.height = key.readInteger(heightName);
+                position.width = key.readInteger(widthName);
+            }
+        });
     position.placement = read == KeyAccess::Done ? Placement::Designed : Placement::CentreOnScreen;
     return position;
 }

@@ -148,8 +148,9 @@ void TCColors::buildFrame(RhythmFamily family, const QRect& place) {
         row.width->setAccessibleName(rhythmName + s(" width"));
         row.width->setGeometry(widthX, y, widthWidth, rowHeight);
 
-        for (QObject* control : {static_cast<QObject*>(row.label), static_cast<QObject*>(row.colour),
-                                 static_cast<QObject*>(row.style), static_cast<QObject*>(row.width)})
+        for (QObject* control :
+             {static_cast<QObject*>(row.label), static_cast<QObject*>(row.colour),
+              static_cast<QObject*>(row.style), static_cast<QObject*>(row.width)})
             control->setProperty(rhythmProperty, rhythm);
 
         QPushButton* button = row.colour;
@@ -222,8 +223,8 @@ void TCColors::ColorBtnClick(const QPushButton* button) {
     if (!chosen)
         return;
     lastColour_ = *chosen;
-    attribute(rhythm).colour = static_cast<std::int32_t>(chosen->red() | (chosen->green() << 8) |
-                                                         (chosen->blue() << 16));
+    attribute(rhythm).colour =
+        static_cast<std::int32_t>(chosen->red() | (chosen->green() << 8) | (chosen->blue() << 16));
     showLabelColour(rhythm);
     redrawExample(rhythm);
 }

@@ -21,8 +21,8 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 } // namespace
 
 void QtMessageService::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title_, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
