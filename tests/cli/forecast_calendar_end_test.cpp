@@ -1,13 +1,12 @@
 // Searches that reach 31.12.9999, the last day a date can be written for: no blank dates in the
 // table, the JSON, the report or the calendar, and the end never later than that day.
 #include "cli_runner.h"
+#include "temp_folder.h"
 
 #include <QDate>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,13 +33,13 @@ protected:
     CliResult run(const char* from, const QStringList& query, const QStringList& more,
                   const char* birth = "01.01.1980") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(s("CYCLORA_REGISTRY"), dir.filePath(s("cyclora.reg")));
+        env.insert(s("CYCLORA_REGISTRY"), dir.path(s("cyclora.reg")));
         return runCli(QStringList{s("forecast"), s("--birth"), s(birth), s("--name"), s("X"),
                                   s("--from"), s(from), s("--today"), s("01.01.2020")} +
                           query + more,
                       env);
     }
-    QTemporaryDir dir;
+    cyclora::testing::TempFolder dir;
 };
 
 } // namespace
@@ -83,8 +82,8 @@ TEST_F(CliCalendarEnd, FoundDaysAndTheEndAreDatesUpToTheLastDay) {
 }
 
 TEST_F(CliCalendarEnd, TableReportAndCalendarShowTheLastDay) {
-    const QString out = dir.filePath(s("forecast.htm"));
-    const QString ics = dir.filePath(s("days.ics"));
+    const QString out = dir.path(s("forecast.htm"));
+    const QString ics = dir.path(s("days.ics"));
 
     const CliResult table = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},
                                 {s("--count"), s("3")}, criticalAtTheEnd);
@@ -96,12 +95,8 @@ TEST_F(CliCalendarEnd, TableReportAndCalendarShowTheLastDay) {
     const CliResult report = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},
                                  {s("--out"), out, s("--ics"), ics}, criticalAtTheEnd);
     ASSERT_EQ(report.exitCode, 0) << report.err.toStdString();
-    QFile page(out);
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(page.readAll().contains("From 27 Dec 9999 to 31 Dec 9999"));
-    QFile calendar(ics);
-    ASSERT_TRUE(calendar.open(QIODevice::ReadOnly));
-    const QByteArray events = calendar.readAll();
+    EXPECT_TRUE(dir.readBytes(out).contains("From 27 Dec 9999 to 31 Dec 9999"));
+    const QByteArray events = dir.readBytes(ics);
     EXPECT_TRUE(events.contains("DTSTART;VALUE=DATE:99991231\r\n")) << events.toStdString();
     EXPECT_FALSE(events.contains("DATE:\r\n"));
     EXPECT_FALSE(events.contains("DATE:1000"));

@@ -1,11 +1,11 @@
 #include "cli_runner.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ protected:
     // Every run gets its own settings file, so the user's settings are never read or touched.
     CliResult run(QStringList args,
                   QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) {
-        env.insert(s("CYCLORA_REGISTRY"), dir.filePath(s("cyclora.reg")));
+        env.insert(s("CYCLORA_REGISTRY"), dir.path(s("cyclora.reg")));
         args.prepend(s("forecast"));
         return runCli(args, env);
     }
@@ -36,12 +36,7 @@ protected:
         return o;
     }
 
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
+    cyclora::testing::TempFolder dir;
 };
 
 } // namespace
@@ -129,9 +124,9 @@ TEST_F(CliForecast, ReadableTable) {
 
 TEST_F(CliForecast, ReportFileAndOpening) {
     // A stand-in for the desktop's opener that notes what it was asked to open.
-    const QString bin = dir.filePath(s("bin"));
+    const QString bin = dir.path(s("bin"));
     QDir().mkpath(bin);
-    const QString opened = dir.filePath(s("opened.txt"));
+    const QString opened = dir.path(s("opened.txt"));
     {
         QFile opener(bin + s("/xdg-open"));
         ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
@@ -141,7 +136,7 @@ TEST_F(CliForecast, ReportFileAndOpening) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(s("PATH"), bin + u':' + env.value(s("PATH")));
 
-    const QString out = dir.filePath(s("forecast.htm"));
+    const QString out = dir.path(s("forecast.htm"));
     QStringList args = person();
     args[3] = s("Zoë & <b>");
     const CliResult r = run(args + QStringList{s("--kind"), s("sunny"), s("--count"), s("2"),
@@ -149,7 +144,7 @@ TEST_F(CliForecast, ReportFileAndOpening) {
                             env);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
-    const QByteArray page = read(out);
+    const QByteArray page = dir.readBytes(out);
     EXPECT_TRUE(page.startsWith("<html><head>"));
     EXPECT_TRUE(page.endsWith("</table></center></body></html>"));
     EXPECT_TRUE(page.contains("Zo\xEB &amp; &lt;b&gt;, 07 Mar 1970"));
@@ -158,15 +153,15 @@ TEST_F(CliForecast, ReportFileAndOpening) {
     EXPECT_FALSE(page.contains('\n'));
     for (int i = 0; i < 50 && !QFile::exists(opened); ++i)
         QThread::msleep(100);
-    EXPECT_EQ(read(opened), out.toUtf8());
+    EXPECT_EQ(dir.readBytes(opened), out.toUtf8());
 }
 
 TEST_F(CliForecast, CalendarFile) {
-    const QString ics = dir.filePath(s("days.ics"));
+    const QString ics = dir.path(s("days.ics"));
     const CliResult r = run(person() + QStringList{s("--kind"), s("critical"), s("--count"), s("3"),
                                                    s("--ics"), ics, s("--json")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QByteArray calendar = read(ics);
+    const QByteArray calendar = dir.readBytes(ics);
     EXPECT_TRUE(calendar.startsWith("BEGIN:VCALENDAR\r\n"));
     EXPECT_EQ(calendar.count("BEGIN:VEVENT\r\n"), 3);
     EXPECT_TRUE(calendar.contains("DTSTART;VALUE=DATE:20070302\r\n"));
@@ -175,8 +170,8 @@ TEST_F(CliForecast, CalendarFile) {
 }
 
 TEST_F(CliForecast, NothingFoundWritesNothing) {
-    const QString out = dir.filePath(s("forecast.htm"));
-    const QString ics = dir.filePath(s("days.ics"));
+    const QString out = dir.path(s("forecast.htm"));
+    const QString ics = dir.path(s("days.ics"));
     // All four rhythms critical on one day: for this person once in 2048, then not for a century.
     const CliResult r = run({s("--birth"), s("07.03.1970"), s("--from"), s("09.02.2048"),
                              s("--today"), s("01.03.2007"), s("--kind"), s("critical"), s("--use"),
@@ -189,7 +184,7 @@ TEST_F(CliForecast, NothingFoundWritesNothing) {
 }
 
 TEST_F(CliForecast, UnwritableReport) {
-    const QString out = dir.filePath(s("no/such/folder/forecast.htm"));
+    const QString out = dir.path(s("no/such/folder/forecast.htm"));
     const CliResult r = run(person() + QStringList{s("--kind"), s("critical"), s("--out"), out});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(s("Unable to create a file") + out)) << r.err.toStdString();
@@ -224,16 +219,12 @@ TEST_F(CliForecast, BadCallsExitWithTwo) {
 }
 
 TEST_F(CliForecast, PersonFromTheNamesDatabase) {
-    const QString db = dir.filePath(s("db.rec"));
-    {
-        QFile file(db);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("#Friends\r\nAnn & Co|07.03.1970|F\r\n");
-    }
-    const QString out = dir.filePath(s("forecast.htm"));
+    const QString db = dir.path(s("db.rec"));
+    dir.writeLines(s("db.rec"), {s("#Friends"), s("Ann & Co|07.03.1970|F")});
+    const QString out = dir.path(s("forecast.htm"));
     const CliResult r = run({s("--person"), s("ann & co"), s("--db"), db, s("--from"),
                              s("01.03.2007"), s("--today"), s("01.03.2007"), s("--kind"),
                              s("critical"), s("--count"), s("1"), s("--out"), out});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(read(out).contains("Ann &amp; Co, 07 Mar 1970"));
+    EXPECT_TRUE(dir.readBytes(out).contains("Ann &amp; Co, 07 Mar 1970"));
 }

@@ -1,10 +1,10 @@
 #include "cli_runner.h"
+#include "temp_folder.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,20 +15,10 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 // A temporary folder holding the registry file, so the user's settings are never read.
 class PeopleCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        env_.insert(s("CYCLORA_REGISTRY"), path("cyclora.reg"));
-    }
-    QString path(const char* name) const { return dir_.filePath(s(name)); }
-    void write(const char* name, const QByteArray& bytes) const {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray read(const char* name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void SetUp() override { env_.insert(s("CYCLORA_REGISTRY"), path("cyclora.reg")); }
+    QString path(const char* name) const { return dir_.path(s(name)); }
+    void write(const char* name, const QByteArray& bytes) const { dir_.writeBytes(s(name), bytes); }
+    QByteArray read(const char* name) const { return dir_.readBytes(s(name)); }
     void storeDbName(const QString& dbName) const {
         QString escaped = dbName;
         escaped.replace(s("\\"), s("\\\\")).replace(s("\""), s("\\\""));
@@ -39,7 +29,7 @@ protected:
     CliResult run(const QStringList& args) const { return runCli(args, env_); }
     QStringList folder() const { return QDir(dir_.path()).entryList(QDir::Files, QDir::Name); }
 
-    QTemporaryDir dir_;
+    cyclora::testing::TempFolder dir_;
     QProcessEnvironment env_ = QProcessEnvironment::systemEnvironment();
 };
 

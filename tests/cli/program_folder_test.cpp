@@ -1,11 +1,11 @@
 // Which names database a copy of cyclora-cli reads by default, in a portable and an installed
 // layout.
 #include "cli_runner.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,12 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 class CliProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
         env_.insert(s("CYCLORA_REGISTRY"), path("settings/cyclora.reg"));
         env_.insert(s("XDG_DATA_HOME"), path("data"));
     }
-    QString path(const char* relative) const { return dir_.filePath(s(relative)); }
+    QString path(const char* relative) const { return dir_.path(s(relative)); }
     void write(const char* relative, const QByteArray& bytes) const {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile file(path(relative));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        dir_.writeBytes(s(relative), bytes);
     }
     // A copy of the binary in folder; runs "people" without --db.
     CliResult peopleFrom(const char* folder) const {
@@ -36,7 +32,7 @@ protected:
         return runCliAt(binary, {s("people")}, env_);
     }
 
-    QTemporaryDir dir_;
+    cyclora::testing::TempFolder dir_;
     QProcessEnvironment env_ = QProcessEnvironment::systemEnvironment();
 };
 

@@ -4,9 +4,9 @@
 #include "forecast/forecast_report.h"
 #include "platform/scripted_messages.h"
 #include "platform/shell.h"
+#include "temp_folder.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
         const auto birth = *makeDate(1970, 3, 7);
         return {{QStringLiteral("Ann"), birth}, birth, birth, reportFilePath(dir.path()), true};
     }
-    QTemporaryDir dir;
+    cyclora::testing::TempFolder dir;
     ScriptedMessages messages;
     RecordingShell shell;
 };
@@ -36,9 +36,7 @@ TEST_F(ForecastGo, CorrectsTheCountThenWritesAndOpensTheReport) {
     EXPECT_EQ(outcome->report.outcome.found.size(), 1u);
     const QString path = reportFilePath(dir.path());
     EXPECT_EQ(shell.opened, QStringList{path});
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("Show all critical days</p>"));
+    EXPECT_TRUE(dir.readBytes(path).contains("Show all critical days</p>"));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 

@@ -7,11 +7,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <functional>
 
 #include "file_faults.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -244,7 +244,7 @@ TEST(ForecastReport, PersonNameIsShownAsTyped) {
 
 class ForecastReportFile : public ::testing::Test {
 protected:
-    QTemporaryDir dir;
+    cyclora::testing::TempFolder dir;
     ScriptedMessages messages;
     RecordingShell shell;
 };
@@ -252,21 +252,15 @@ protected:
 TEST_F(ForecastReportFile, ReplacesAnOlderReportAndOpensIt) {
     const QString path = reportFilePath(dir.path());
     EXPECT_EQ(path, dir.path() + s("/forecast.htm"));
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(100000, 'x'));
-    }
+    dir.writeBytes(path, QByteArray(100000, 'x'));
     ASSERT_TRUE(saveAndOpenReport(path, criticalReport(), messages, shell));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), reportPage(criticalReport()));
+    EXPECT_EQ(dir.readBytes(path), reportPage(criticalReport()));
     EXPECT_EQ(shell.opened, QStringList{path});
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(ForecastReportFile, UnwritableFolderIsReportedAndNothingOpened) {
-    const QString path = reportFilePath(dir.filePath(s("missing/folder")));
+    const QString path = reportFilePath(dir.path(s("missing/folder")));
     EXPECT_FALSE(saveAndOpenReport(path, criticalReport(), messages, shell));
     EXPECT_EQ(messages.texts(), QStringList{s("Unable to create a file") + path});
     EXPECT_TRUE(shell.opened.isEmpty());

@@ -2,10 +2,10 @@
 #include "forecast/options_storage.h"
 
 #include "platform/settings_store.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 class ForecastOptionsStorage : public ::testing::Test {
 protected:
-    QString path() const { return dir.filePath(s("cyclora.reg")); }
+    QString path() const { return dir.path(s("cyclora.reg")); }
 
     // A store holding the given values under the forecast key, written through the store itself.
     void store(const std::vector<std::pair<const char*, QVariant>>& values) {
@@ -62,7 +62,7 @@ protected:
         return loadForecastOptions(settings);
     }
 
-    QTemporaryDir dir;
+    cyclora::testing::TempFolder dir;
 };
 
 TEST_F(ForecastOptionsStorage, FirstStartGivesTheDefaults) { EXPECT_EQ(load(), ForecastOptions()); }
@@ -94,9 +94,7 @@ TEST_F(ForecastOptionsStorage, WritesTheValuesInOrder) {
         SettingsStore settings(path());
         saveForecastOptions(ForecastOptions(), settings);
     }
-    QFile file(path());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(dir.readBytes(path()));
     qsizetype last = -1;
     for (const auto& [name, value] : complete()) {
         const qsizetype at = text.indexOf(u'"' + s(name) + s("\"="));

@@ -2,10 +2,10 @@
 #include "file_faults.h"
 #include "platform/bounded_read.h"
 #include "platform/settings_store.h"
+#include "temp_folder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,15 @@ const QString programKey = s("SOFTWARE\\Wexlo\\Cyclora");
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    QString path() const { return dir_.filePath(s("cyclora.reg")); }
+    QString path() const { return dir_.path("cyclora.reg"); }
     void writeFile(const QByteArray& bytes, const QString& name = s("cyclora.reg")) {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        dir_.writeBytes(name, bytes);
     }
     QByteArray readFile(const QString& name = s("cyclora.reg")) const {
-        QFile file(dir_.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return dir_.readBytes(name);
     }
 
-    QTemporaryDir dir_;
+    cyclora::testing::TempFolder dir_;
 };
 
 } // namespace
@@ -113,7 +110,7 @@ TEST_F(SettingsStoreTest, WritesKeepWhatTheProgramDoesNotKnow) {
 
 TEST_F(SettingsStoreTest, AFailedWriteRaisesAndChangesNothing) {
     writeFile("not a folder", s("file"));
-    SettingsStore store(dir_.filePath(s("file/cyclora.reg")));
+    SettingsStore store(dir_.path(s("file/cyclora.reg")));
     RegistryKey key(store);
     EXPECT_FALSE(key.openKey(programKey, true));
     EXPECT_THROW(store.setValue(programKey, s("Top"), 1), SettingsError);
@@ -248,7 +245,7 @@ TEST_F(SettingsStoreTest, SpecialAndHugeFilesAreReadAsUnreadableAndNeverReplaced
     ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 
-    const QString huge = dir_.filePath(s("huge.reg"));
+    const QString huge = dir_.path(s("huge.reg"));
     {
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -266,7 +263,7 @@ TEST_F(SettingsStoreTest, OpeningTheStoreRemovesLeftoversOfKilledWrites) {
     const utimbuf old{processStartTime().toSecsSinceEpoch() - 60,
                       processStartTime().toSecsSinceEpoch() - 60};
     for (const char* name : {"cyclora.reg.0123abcd.tmp", "cyclora.reg.bak.89abcdef.tmp"})
-        ASSERT_EQ(::utime(QFile::encodeName(dir_.filePath(s(name))).constData(), &old), 0);
+        ASSERT_EQ(::utime(QFile::encodeName(dir_.path(s(name))).constData(), &old), 0);
     SettingsStore(path(), SettingsStore::Leftovers::Keep);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 3) << "a reader keeps them";
     SettingsStore store(path());

@@ -1,7 +1,9 @@
 #pragma once
 // A temporary folder removed after the test, with the file helpers tests use on it.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -12,10 +14,13 @@ namespace cyclora::testing {
 class TempFolder {
 public:
     QString path() const { return dir_.path(); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    // A name inside the folder; an absolute path is taken as it is, so helpers work on either.
+    QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
     QString path(const char* name) const { return path(QString::fromUtf8(name)); }
 
+    // Creates the folders on the way.
     void writeBytes(const QString& name, const QByteArray& bytes) const {
+        QDir().mkpath(QFileInfo(path(name)).path());
         QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
         ASSERT_EQ(file.write(bytes), bytes.size());
