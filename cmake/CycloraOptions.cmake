@@ -8,6 +8,9 @@ target_compile_definitions(cyclora_options INTERFACE
   QT_NO_CONTEXTLESS_CONNECT
   QT_NO_KEYWORDS)
 if(CYCLORA_FUZZ)
-  target_compile_options(cyclora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  # -O1 as libFuzzer advises: unoptimised, every inline Qt accessor carries its own coverage
+  # callbacks, and the database fuzzer ran at a seventh of the speed.
+  target_compile_options(cyclora_options INTERFACE
+    -O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(cyclora_options INTERFACE -fsanitize=address,undefined)
 endif()
