@@ -234,13 +234,29 @@ void printTable(const ReportInput& report) {
     std::cout << "(* critical day)\n";
 }
 
-void writeCalendar(const std::string& path, const ReportInput& report, const QDateTime& stamp) {
-    CalendarInput calendar{report.personName, report.birth, report.query.kind, report.outcome.found,
-                           stamp};
-    if (const platform::WriteResult written =
-            platform::writeFile(q(path), forecastCalendar(calendar));
-        !written)
-        throw CliError(written.error.toStdString());
+QByteArray calendarFile(const ReportInput& report, const QDateTime& stamp) {
+    return forecastCalendar(
+        {report.personName, report.birth, report.query.kind, report.outcome.found, stamp});
+}
+
+// The report and the calendar are written as one set: a failure on either leaves both as they
+// were.
+void writeOutputs(const CliArgs& args, const ReportInput& report, const QDateTime& stamp) {
+    std::vector<platform::FileContent> files;
+    const auto out = args.value("--out");
+    if (out)
+        files.push_back({q(*out), reportPage(report)});
+    if (const auto ics = args.value("--ics"))
+        files.push_back({q(*ics), calendarFile(report, stamp)});
+    const platform::FilesWritten written = platform::writeFiles(files);
+    if (written)
+        return;
+    if (out && written.failedIndex == 0)
+        throw CliError(
+            "Unable to create a file" +
+            QDir::toNativeSeparators(QFileInfo(q(*out)).absoluteFilePath()).toStdString() + " (" +
+            written.result.error.toStdString() + ")");
+    throw CliError(written.result.error.toStdString());
 }
 
 // Every output is checked before the first is written, so a refused one leaves no partial set;
@@ -289,24 +305,18 @@ int runForecast(const std::vector<std::string>& argv) {
 
     StderrMessages messages;
     XdgOpenShell shell;
-    const ForecastContext context{{q(person.name), person.birth},
-                                  start,
-                                  todayDate,
-                                  q(args.value("--out").value_or(std::string())),
-                                  args.flag("--open")};
+    // The search alone; the files are written below, as one set.
+    const ForecastContext context{{q(person.name), person.birth}, start, todayDate, {}, false};
     const std::optional<ForecastRun> run =
         forecast::runForecast(options, kind, context, messages, shell);
     if (!run)
         return 1;
-    if (!context.reportPath.isEmpty() && !run->reportWritten)
-        return 2;
     const ReportInput& report = run->report;
-    if (const auto ics = args.value("--ics")) {
-        const QDateTime stamp =
-            todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)
-                      : QDateTime::currentDateTimeUtc();
-        writeCalendar(*ics, report, stamp);
-    }
+    writeOutputs(args, report,
+                 todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)
+                           : QDateTime::currentDateTimeUtc());
+    if (args.flag("--open"))
+        shell.open(q(*args.value("--out")));
     if (args.flag("--json"))
         printJson(report.outcome);
     else if (!args.value("--out") && !toStandardOutput(args.value("--ics")))

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <ctime>
 
@@ -179,44 +180,121 @@ WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
     return {};
 }
 
-WriteResult replaceFile(const QString& target, const struct stat* existing, const QByteArray& bytes,
-                        const WriteOptions& options) {
-    const QString folder = QFileInfo(target).absolutePath();
+// New contents synced in a temporary file beside their target, not yet renamed over it.
+// `inPlace`: the folder takes no new file but the target is writable, so nothing was staged.
+struct Staged {
+    WriteResult result;
+    QString temporary;
+    bool inPlace = false;
+};
+
+void discard(const QString& temporary) {
+    if (!temporary.isEmpty())
+        ::unlink(encoded(temporary).constData());
+}
+
+Staged stage(const QString& target, const struct stat* existing, const QByteArray& bytes) {
     Temporary temporary = createTemporary(target);
     if (temporary.fd < 0) {
         const int error = temporary.error;
         if (existing && (error == EACCES || error == EPERM || error == EROFS) &&
             ::access(encoded(target).constData(), W_OK) == 0)
-            return writeInPlace(target, bytes);
-        return {failure(QStringLiteral("Cannot create a file in %1"), folder, error)};
+            return {{}, {}, true};
+        return {{failure(QStringLiteral("Cannot create a file in %1"),
+                         QFileInfo(target).absolutePath(), error)},
+                {}};
     }
-    const auto fail = [&](const QString& what, int error) {
+    const auto fail = [&](int error) {
         if (temporary.fd >= 0)
             ::close(temporary.fd);
-        ::unlink(encoded(temporary.name).constData());
-        return WriteResult{failure(what, target, error)};
+        discard(temporary.name);
+        return Staged{{failure(QStringLiteral("Cannot write %1"), target, error)}, {}};
     };
     // The new file keeps the old one's permissions.
     if (existing && ::fchmod(temporary.fd, existing->st_mode & 07777) != 0)
-        return fail(QStringLiteral("Cannot write %1"), errno);
+        return fail(errno);
     if (const int error = writeAll(temporary.fd, bytes))
-        return fail(QStringLiteral("Cannot write %1"), error);
+        return fail(error);
     if (::fsync(temporary.fd) != 0)
-        return fail(QStringLiteral("Cannot write %1"), errno);
+        return fail(errno);
     const int closeError = closeChecked(temporary.fd);
     temporary.fd = -1;
     if (closeError)
-        return fail(QStringLiteral("Cannot write %1"), closeError);
-    if (existing && !options.backupPath.isEmpty() && options.backupPath != target) {
+        return fail(closeError);
+    return {{}, temporary.name};
+}
+
+WriteResult commit(const QString& target, const QString& temporary, bool existed,
+                   const WriteOptions& options) {
+    if (existed && !options.backupPath.isEmpty() && options.backupPath != target) {
         if (WriteResult kept = keepBackup(target, options.backupPath); !kept) {
-            ::unlink(encoded(temporary.name).constData());
+            discard(temporary);
             return kept;
         }
     }
-    if (::rename(encoded(temporary.name).constData(), encoded(target).constData()) != 0)
-        return fail(QStringLiteral("Cannot replace %1"), errno);
-    syncFolder(folder);
+    if (::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
+        const int error = errno;
+        discard(temporary);
+        return {failure(QStringLiteral("Cannot replace %1"), target, error)};
+    }
+    syncFolder(QFileInfo(target).absolutePath());
     return {};
+}
+
+// What a path names for writing: a stream the process holds, a special file, a regular (or
+// missing) file, or something refused.
+struct Target {
+    enum class Kind {
+        Held,
+        Special,
+        Regular,
+        Refused
+    } kind = Kind::Refused;
+    QString path;
+    int fd = -1;           // Held
+    bool existing = false; // Regular
+    struct stat info {};   // Regular and existing
+    WriteResult refusal;   // Refused
+};
+
+Target classify(const QString& path) {
+    Target target;
+    if (path.isEmpty()) {
+        target.refusal = {QStringLiteral("No file name given")};
+        return target;
+    }
+    if (const std::optional<int> fd = heldDescriptor(path)) {
+        target.kind = Target::Kind::Held;
+        target.path = path == standardOutputPath ? QStringLiteral("standard output") : path;
+        target.fd = *fd;
+        return target;
+    }
+    target.path = resolved(path);
+    if (::stat(encoded(target.path).constData(), &target.info) == 0) {
+        if (S_ISDIR(target.info.st_mode))
+            target.refusal = {failure(QStringLiteral("Cannot write %1"), target.path, EISDIR)};
+        else
+            target.kind =
+                S_ISREG(target.info.st_mode) ? Target::Kind::Regular : Target::Kind::Special;
+        target.existing = true;
+        return target;
+    }
+    if (errno != ENOENT)
+        target.refusal = {failure(QStringLiteral("Cannot write %1"), target.path, errno)};
+    else
+        target.kind = Target::Kind::Regular;
+    return target;
+}
+
+// Writes straight into a target that is not staged.
+WriteResult writeUnstaged(const Target& target, const QByteArray& bytes) {
+    switch (target.kind) {
+    case Target::Kind::Held: return writeDirectly(target.fd, target.path, bytes);
+    case Target::Kind::Special: return writeSpecial(target.path, bytes);
+    case Target::Kind::Regular: return writeInPlace(target.path, bytes);
+    case Target::Kind::Refused: break;
+    }
+    return target.refusal;
 }
 
 } // namespace
@@ -224,23 +302,59 @@ WriteResult replaceFile(const QString& target, const struct stat* existing, cons
 bool namesStandardOutput(const QString& path) { return heldDescriptor(path) == STDOUT_FILENO; }
 
 WriteResult writeFile(const QString& path, const QByteArray& bytes, const WriteOptions& options) {
-    if (path.isEmpty())
-        return {QStringLiteral("No file name given")};
-    if (const std::optional<int> fd = heldDescriptor(path))
-        return writeDirectly(
-            *fd, path == standardOutputPath ? QStringLiteral("standard output") : path, bytes);
-    const QString target = resolved(path);
-    struct stat info {};
-    if (::stat(encoded(target).constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return {failure(QStringLiteral("Cannot write %1"), target, EISDIR)};
-        if (!S_ISREG(info.st_mode))
-            return writeSpecial(target, bytes);
-        return replaceFile(target, &info, bytes, options);
+    const Target target = classify(path);
+    if (target.kind != Target::Kind::Regular)
+        return writeUnstaged(target, bytes);
+    const Staged staged = stage(target.path, target.existing ? &target.info : nullptr, bytes);
+    if (staged.inPlace)
+        return writeUnstaged(target, bytes);
+    if (!staged.result)
+        return staged.result;
+    return commit(target.path, staged.temporary, target.existing, options);
+}
+
+FilesWritten writeFiles(const std::vector<FileContent>& files) {
+    struct Pending {
+        Target target;
+        QString temporary; // empty: written straight into the target
+    };
+    std::vector<Pending> pending;
+    const auto failed = [&](std::size_t index, WriteResult result) {
+        for (const Pending& p : pending)
+            discard(p.temporary);
+        return FilesWritten{std::move(result), static_cast<qsizetype>(index)};
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Pending p{classify(files[i].path), {}};
+        if (p.target.kind == Target::Kind::Refused)
+            return failed(i, p.target.refusal);
+        if (p.target.kind == Target::Kind::Regular) {
+            Staged staged =
+                stage(p.target.path, p.target.existing ? &p.target.info : nullptr, files[i].bytes);
+            if (!staged.inPlace && !staged.result)
+                return failed(i, staged.result);
+            p.temporary = staged.temporary;
+        }
+        pending.push_back(std::move(p));
     }
-    if (errno != ENOENT)
-        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
-    return replaceFile(target, nullptr, bytes, options);
+    // Streams, devices and in-place files cannot be taken back: they go once everything else is
+    // ready, and before anything is renamed.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (pending[i].temporary.isEmpty()) {
+            if (WriteResult written = writeUnstaged(pending[i].target, files[i].bytes); !written)
+                return failed(i, written);
+        }
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (pending[i].temporary.isEmpty())
+            continue;
+        const QString temporary = std::exchange(pending[i].temporary, QString());
+        if (WriteResult written =
+                commit(pending[i].target.path, temporary, pending[i].target.existing, {});
+            !written)
+            return failed(i, written);
+    }
+    return {};
 }
 
 WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,
@@ -254,22 +368,19 @@ WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>
 }
 
 WriteResult checkWritable(const QString& path) {
-    if (path.isEmpty())
-        return {QStringLiteral("No file name given")};
-    if (heldDescriptor(path))
-        return {};
-    const QString target = resolved(path);
-    struct stat info {};
-    if (::stat(encoded(target).constData(), &info) == 0) {
-        if (S_ISDIR(info.st_mode))
-            return {failure(QStringLiteral("Cannot write %1"), target, EISDIR)};
-        if (::access(encoded(target).constData(), W_OK) != 0)
-            return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+    const Target target = classify(path);
+    switch (target.kind) {
+    case Target::Kind::Refused: return target.refusal;
+    case Target::Kind::Held: return {};
+    case Target::Kind::Special:
+    case Target::Kind::Regular: break;
+    }
+    if (target.existing) {
+        if (::access(encoded(target.path).constData(), W_OK) != 0)
+            return {failure(QStringLiteral("Cannot write %1"), target.path, errno)};
         return {};
     }
-    if (errno != ENOENT)
-        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
-    const QString folder = QFileInfo(target).absolutePath();
+    const QString folder = QFileInfo(target.path).absolutePath();
     if (::access(encoded(folder).constData(), W_OK) != 0)
         return {failure(QStringLiteral("Cannot create a file in %1"), folder, errno)};
     return {};

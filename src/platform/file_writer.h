@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -40,6 +41,24 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes,
 // For content produced by a writer that takes a device; false from it is a failed write.
 WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,
                       const WriteOptions& options = {});
+
+struct FileContent {
+    QString path;
+    QByteArray bytes;
+};
+
+struct FilesWritten {
+    WriteResult result;
+    qsizetype failedIndex = -1; // the file result's error is about
+
+    explicit operator bool() const { return result.ok(); }
+};
+
+// Several files as one set: every regular file is first written and synced beside its target,
+// and only when all are ready are they renamed into place, so a failure (the second file on a full
+// disk) replaces none of them. Streams and devices are written after the staging, before the
+// renames.
+FilesWritten writeFiles(const std::vector<FileContent>& files);
 
 // Whether writeFile could write there, without changing anything: so a command with several
 // outputs refuses before it writes the first.

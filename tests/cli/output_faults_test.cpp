@@ -55,6 +55,9 @@ TEST(CliOutputs, EveryFailedOrRefusedOutputExitsTwoAndChangesNothing) {
          2},
         {"report into a folder path", {s("--out"), s("{IN}")}, 2},
         {"report into a full device", {s("--out"), s("/dev/full")}, 2},
+        {"calendar into a full device, after a good report",
+         {s("--out"), s("{IN}/r.htm"), s("--ics"), s("/dev/full")},
+         2},
         {"calendar into a full device", {s("--ics"), s("/dev/full")}, 2},
         {"two outputs on standard output", {s("--out"), s("-"), s("--ics"), s("-")}, 2},
         {"a file output and JSON on standard output", {s("--ics"), s("-"), s("--json")}, 2},
@@ -89,6 +92,22 @@ TEST(CliOutputs, AFullDiskExitsTwoAndKeepsTheOlderFiles) {
         EXPECT_EQ(faults::contents(file), QByteArray("older contents")) << option;
         EXPECT_EQ(faults::strayFiles(full.path(), {s("older")}), QStringList()) << option;
     }
+
+    // The calendar on a full disk after a report that fits: the report stays the older one too.
+    QTemporaryDir home;
+    faults::FullFolder full;
+    if (!full.isTmpfs())
+        GTEST_SKIP() << "no small tmpfs here; a file size limit would stop the report too";
+    const QString report = home.filePath(s("r.htm"));
+    put(report, "older report");
+    full.fill();
+    const CliResult r =
+        runCli(forecast + QStringList{s("--out"), report, s("--ics"), full.filePath(s("x.ics"))},
+               isolated(home));
+    full.lift();
+    EXPECT_EQ(r.exitCode, 2) << r.err.toStdString();
+    EXPECT_EQ(faults::contents(report), QByteArray("older report"));
+    EXPECT_EQ(faults::strayFiles(home.path(), {s("r.htm")}), QStringList());
 }
 
 // A FIFO, standard output and a redirected /dev/stdout became regular files; the JSON that should

@@ -132,6 +132,49 @@ TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
     EXPECT_FALSE(QFileInfo(s("/dev/null")).isFile() && QFileInfo(s("/dev/null")).size() > 0);
 }
 
+// A set of files is written whole or not at all: the first file of a set whose second failed was
+// left replaced.
+TEST(FileWriter, ASetIsWrittenWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(s("report.htm"));
+    const QString second = dir.filePath(s("days.ics"));
+    put(first, "older report");
+
+    // The second fails while the first is staged (a missing folder, a full device), or while both
+    // are staged (a full disk).
+    faults::FullFolder full;
+    const QString onFullDisk = full.filePath(s("days.ics"));
+    put(onFullDisk, "older days");
+    const struct Case {
+        const char* what;
+        QString failing;
+    } cases[] = {
+        {"missing folder", dir.filePath(s("no/days.ics"))},
+        {"full device", s("/dev/full")},
+        {"full disk", onFullDisk},
+    };
+    for (const Case& c : cases) {
+        if (c.failing == onFullDisk && !full.isTmpfs())
+            continue; // a file size limit would stop the first file too
+        full.fill();
+        const FilesWritten written = writeFiles({{first, "new report"}, {c.failing, "new days"}});
+        full.lift();
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(written.failedIndex, 1) << c.what;
+        EXPECT_FALSE(written.result.error.isEmpty()) << c.what;
+        EXPECT_EQ(faults::contents(first), QByteArray("older report")) << c.what;
+        EXPECT_EQ(faults::strayFiles(dir.path(), {s("report.htm")}), QStringList()) << c.what;
+    }
+    EXPECT_EQ(faults::contents(onFullDisk), QByteArray("older days"));
+    EXPECT_EQ(faults::strayFiles(full.path(), {s("days.ics")}), QStringList());
+
+    const FilesWritten written = writeFiles({{first, "new report"}, {second, "new days"}});
+    ASSERT_TRUE(written) << written.result.error.toStdString();
+    EXPECT_EQ(faults::contents(first), QByteArray("new report"));
+    EXPECT_EQ(faults::contents(second), QByteArray("new days"));
+    EXPECT_EQ(faults::strayFiles(dir.path(), {s("report.htm"), s("days.ics")}), QStringList());
+}
+
 TEST(FileWriter, RemovesOnlyItsOwnStaleTemporaryFiles) {
     QTemporaryDir dir;
     const QString file = dir.filePath(s("db.rec"));
