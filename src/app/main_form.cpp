@@ -10,6 +10,7 @@
 #include "artwork/artwork.h"
 #include "dayinfo/day_info.h"
 #include "engine/date_text.h"
+#include "forecast/forecast_report.h"
 #include "namesdb/database_setup.h"
 #include "namesdb/ui/edit_db_form.h"
 #include "namesdb/ui/sel_form.h"
@@ -72,6 +73,7 @@ void TMainForm::FormCreate() {
     // The set-up also falls back to db.rec when the stored file is gone.
     namesdb::setUpDatabase(context_.programFolder, dbFileName_, database_, context_.messages,
                            context_.clock);
+    forecast::removeStaleReportFiles(context_.programFolder);
 
     selectPerson(stored.personGroup, stored.personIndex); // fills the group lists first
 

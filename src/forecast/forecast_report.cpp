@@ -221,6 +221,11 @@ QString reportFilePath(const QString& programFolder) {
     return QDir(programFolder).filePath(reportFileName);
 }
 
+void removeStaleReportFiles(const QString& programFolder) {
+    platform::removeStaleTemporaryFiles(reportFilePath(programFolder),
+                                        platform::processStartTime());
+}
+
 bool saveReport(const QString& path, const ReportInput& input, platform::MessageService& messages) {
     // The older report stays whole if anything fails.
     if (!platform::writeFile(path, reportPage(input))) {

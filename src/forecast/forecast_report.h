@@ -43,6 +43,8 @@ QStringList reportOptionLines(const ForecastQuery& query);
 std::optional<SearchMode> reportSearchMode(const ForecastQuery& query);
 
 QString reportFilePath(const QString& programFolder);
+// Removes what report writes of earlier runs left when they were killed.
+void removeStaleReportFiles(const QString& programFolder);
 
 // Replaces the file at path with the page. On failure shows "Unable to create a file" followed by
 // the path, leaves an older file as it was, and returns false.

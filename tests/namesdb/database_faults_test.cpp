@@ -10,7 +10,6 @@
 #include <QDir>
 
 #include <sys/stat.h>
-#include <utime.h>
 
 using namespace cyclora::namesdb;
 using cyclora::platform::MessageAnswer;
@@ -141,11 +140,9 @@ TEST_F(DatabaseFaultsTest, FilesTheReaderRefusesAreLeftUntouched) {
 TEST_F(DatabaseFaultsTest, SetUpRemovesLeftoversOfKilledSaves) {
     writeLines("db.rec", userDb);
     const QStringList leftovers{s("db.rec.0123abcd.tmp"), s("db.bak.89abcdef.tmp")};
-    const qint64 before = cyclora::platform::processStartTime().toSecsSinceEpoch() - 60;
     for (const QString& name : leftovers) {
         writeBytes(name.toUtf8().constData(), "half");
-        const utimbuf old{before, before};
-        ASSERT_EQ(::utime(QFile::encodeName(path(name)).constData(), &old), 0);
+        ASSERT_TRUE(faults::leftByAnEarlierRun(path(name)));
     }
     QString dbName = path("db.rec");
     setUpDatabase(dir_.path(), dbName, db_, messages_, clock_);

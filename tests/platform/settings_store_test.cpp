@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <utime.h>
 
 using namespace cyclora::platform;
 
@@ -260,10 +259,8 @@ TEST_F(SettingsStoreTest, OpeningTheStoreRemovesLeftoversOfKilledWrites) {
     writeFile("REGEDIT4\n", s("cyclora.reg"));
     writeFile("half", s("cyclora.reg.0123abcd.tmp"));
     writeFile("half", s("cyclora.reg.bak.89abcdef.tmp"));
-    const utimbuf old{processStartTime().toSecsSinceEpoch() - 60,
-                      processStartTime().toSecsSinceEpoch() - 60};
     for (const char* name : {"cyclora.reg.0123abcd.tmp", "cyclora.reg.bak.89abcdef.tmp"})
-        ASSERT_EQ(::utime(QFile::encodeName(dir_.path(s(name))).constData(), &old), 0);
+        ASSERT_TRUE(faults::leftByAnEarlierRun(dir_.path(name)));
     SettingsStore(path(), SettingsStore::Leftovers::Keep);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 3) << "a reader keeps them";
     SettingsStore store(path());

@@ -6,6 +6,8 @@
 //   programs it starts while the limit holds.
 // - ReadOnlyFolder: a folder that takes no new file while one file in it stays writable, by
 //   permissions for an ordinary user, by a read-only bind mount for root.
+#include "platform/file_writer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -158,6 +160,15 @@ private:
 inline QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Dates a file a minute before this process started, as a leftover of an earlier, killed run.
+// (The start time is known to about a second, so the minute keeps well clear of it.)
+inline bool leftByAnEarlierRun(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(cyclora::platform::processStartTime().addSecs(-60),
+                            QFileDevice::FileModificationTime);
 }
 
 // Names in a folder other than the given ones.
