@@ -4,94 +4,50 @@
 # the About box is open, and closing the main window closes the help window too, so the program
 # ends.
 set -euo pipefail
-binary="$1"
-work="$(mktemp -d)"
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
 
 cp "$binary" "$(dirname "$binary")/pulsenta.chm" "$work/"
-printf '#My profiles\r\nAnna Berg|07.03.1970|F\r\n#Celebrities\r\nAda Lovelace|10.12.1815|F\r\n' > "$work/db.rec"
+write_people "$work/db.rec"
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\r\n"Main_ShowPrompt"=dword:00000000\r\n' \
-  > "$work/settings.reg"
-export CYCLORA_REGISTRY="$work/settings.reg"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$work/run"
-export QT_QPA_PLATFORM=xcb
+  > "$CYCLORA_REGISTRY"
 
-# The start-up selector comes at the first activation of each run: OK (focused) takes the person
-# shown.
-answer_selector() {
-  local sel
-  sel="$(timeout 15 xdotool search --sync --onlyvisible --name '^ Select group and person$' | head -1)" ||
-    fail "no start-up selector"
-  xdotool windowfocus --sync "$sel"; sleep 0.3
-  xdotool key Return
-  for _ in $(seq 1 25); do
-    xdotool search --onlyvisible --name '^ Select group and person$' >/dev/null || break
-    sleep 0.2
-  done
-}
-
-"$work/cyclora" &
-pid=$!
-wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^ Cyclora v2\.40$' | head -1)" ||
-  fail "main window did not appear"
-xdotool windowfocus --sync "$wid"
+start_program
+wid="$(main_window)"
+focus "$wid" 0
 answer_selector
-xdotool windowfocus --sync "$wid"
-sleep 0.5
+focus "$wid"
 
 xdotool key F1
-timeout 15 xdotool search --sync --onlyvisible --name '^Cyclora Help - The overview: the main window$' \
-  >/dev/null || fail "F1 did not show the overview"
+wait_window '^Cyclora Help - The overview: the main window$' >/dev/null ||
+  fail "F1 did not show the overview"
 
-xdotool windowfocus --sync "$wid"
-sleep 0.5
+focus "$wid"
 xdotool key alt+h
 sleep 0.7
 xdotool key Down Return
-timeout 15 xdotool search --sync --onlyvisible --name '^Cyclora Help - About Cyclora$' >/dev/null ||
+wait_window '^Cyclora Help - About Cyclora$' >/dev/null ||
   fail "\"Help (F1)\" did not show the About page"
 [ "$(xdotool search --onlyvisible --name '^Cyclora Help' | wc -l)" -eq 1 ] || fail "more than one help window"
 
 # While the About box is open, a help window opened by F1 can still be used: Esc closes it.
-xdotool windowfocus --sync "$wid"
-sleep 0.5
+focus "$wid"
 xdotool key alt+h
 sleep 0.7
 xdotool key Up Return
-about="$(timeout 15 xdotool search --sync --onlyvisible --name '^ About$' | head -1)" ||
-  fail "no About box"
-xdotool windowfocus --sync "$about"
-sleep 0.5
+about="$(wait_window '^ About$')" || fail "no About box"
+focus "$about"
 xdotool key F1
-help="$(timeout 15 xdotool search --sync --onlyvisible --name '^Cyclora Help - The overview' | head -1)" ||
-  fail "F1 in the About box did not show the overview"
-xdotool windowfocus --sync "$help"
-sleep 0.5
+help="$(wait_window '^Cyclora Help - The overview')" || fail "F1 in the About box did not show the overview"
+focus "$help"
 xdotool key Escape
 sleep 1
 [ "$(xdotool search --onlyvisible --name '^Cyclora Help' | wc -l)" -eq 0 ] ||
   fail "the help window did not take keys while the About box was open"
 xdotool search --onlyvisible --name '^ About$' >/dev/null || fail "the About box closed too"
-xdotool windowfocus --sync "$about"
-sleep 0.3
+focus "$about" 0.3
 xdotool key Return
 sleep 0.5
 
 # Closing the main window closes the help window; nothing is left to keep the program running.
-xdotool windowfocus --sync "$wid"
-sleep 0.5
-xdotool key Escape
-box="$(timeout 15 xdotool search --sync --onlyvisible --name '^Close program$' | head -1)" ||
-  fail "no exit question"
-xdotool windowfocus --sync "$box"
-sleep 0.3
-xdotool key alt+y
-for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$pid" 2>/dev/null && fail "program still running after its main window closed"
-wait "$pid" || fail "program ended with an error"
-pid=""
+close_program "$wid"
 echo "help window shown, reused and closed with the program"

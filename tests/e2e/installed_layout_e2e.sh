@@ -1,58 +1,24 @@
 #!/usr/bin/env bash
-# The real cyclora binary installed as a system program would be (bin/ with share/cyclora beside,
-# nothing else next to the binary): the first start makes the user's program folder and takes up
-# the shipped database without a question; a start after an upgrade asks the set-up question once.
+# The real program installed as a system program would be (bin/ with share/cyclora beside, nothing
+# else next to the binary): the first start makes the user's program folder and takes up the
+# shipped database without a question; a start after an upgrade asks the set-up question once.
 set -euo pipefail
-binary="$1"
-work="$(mktemp -d)"
-pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
 
-mkdir -p "$work/usr/bin" "$work/usr/share/cyclora" "$work/run"
-chmod 700 "$work/run"
+mkdir -p "$work/usr/bin" "$work/usr/share/cyclora"
 cp "$binary" "$work/usr/bin/cyclora"
-printf '#My profiles\r\nAnna Berg|07.03.1970|F\r\n#Celebrities\r\nAda Lovelace|10.12.1815|F\r\n' \
-  > "$work/usr/share/cyclora/empty.rec"
+write_people "$work/usr/share/cyclora/empty.rec"
 chmod 444 "$work/usr/share/cyclora/empty.rec"
-export XDG_DATA_HOME="$work/data" CYCLORA_REGISTRY="$work/settings.reg" XDG_RUNTIME_DIR="$work/run"
-export QT_QPA_PLATFORM=xcb
+export XDG_DATA_HOME="$work/data"
 folder="$work/data/cyclora"
 
-# The start-up selector comes at the first activation of each run: OK (focused) takes the person
-# shown.
-answer_selector() {
-  local sel
-  sel="$(timeout 15 xdotool search --sync --onlyvisible --name '^ Select group and person$' | head -1)" ||
-    fail "no start-up selector"
-  xdotool windowfocus --sync "$sel"; sleep 0.3
-  xdotool key Return
-  for _ in $(seq 1 25); do
-    xdotool search --onlyvisible --name '^ Select group and person$' >/dev/null || break
-    sleep 0.2
-  done
-}
-
-start() {
-  "$work/usr/bin/cyclora" &
-  pid=$!
-}
+start() { start_program "$work/usr/bin/cyclora"; }
 close() {
   local wid
-  wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^ Cyclora v2\.40$' | head -1)" ||
-    fail "main window did not appear"
-  xdotool windowfocus --sync "$wid"
+  wid="$(main_window)"
+  focus "$wid" 0
   answer_selector
-  xdotool windowfocus --sync "$wid"; sleep 0.5
-  xdotool key Escape
-  local box
-  box="$(timeout 15 xdotool search --sync --onlyvisible --name '^Close program$' | head -1)" || fail "no exit question"
-  xdotool windowfocus --sync "$box"; sleep 0.3
-  xdotool key alt+y
-  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  wait "$pid" || fail "program ended with an error"
-  pid=""
+  close_program "$wid"
 }
 
 # First start: the folder appears with the shipped database as db.rec, no question.
@@ -73,9 +39,8 @@ grep -q '^Me|' "$folder/db.rec" || fail "the database was replaced without an up
 # After an upgrade the set-up question comes once; Cancel keeps the user's database.
 echo 2.39 > "$folder/empty.rec.version"
 start
-box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Initial DB setup$' | head -1)" ||
-  fail "no set-up question after the upgrade"
-xdotool windowfocus --sync "$box"; sleep 0.3
+box="$(wait_window '^Initial DB setup$' 30)" || fail "no set-up question after the upgrade"
+focus "$box" 0.3
 xdotool key Escape
 close
 grep -q '^Me|' "$folder/db.rec" || fail "Cancel did not keep the database"

@@ -4,31 +4,24 @@
 # program under Xvfb, presses Alt+P and Enter in the print dialog, and checks the PDF that the
 # queue writes: one page holding the person line. Needs root (cupsd and the cups-pdf backend).
 set -euo pipefail
-binary="$1"
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to run cupsd"; exit 77; }
 for tool in cupsd lpadmin lpstat pdfinfo pdftoppm python3 xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (scripts/install-deps.sh)"; exit 1; }
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "FAIL: cups-pdf backend missing"; exit 1; }
 
-work="$(mktemp -d)"
-chmod 755 "$work"
+source "$(dirname "$0")/lib.sh"
+chmod 755 "$work" # the queue's backend writes into $work/out as another user
 queue="cyclora-e2e-$$"
 pdfconf="/etc/cups/cups-pdf-$queue.conf"
-pid=""
 cupsd_pid=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+cleanup_more() {
+  if [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; then wait "$cupsd_pid" 2>/dev/null || true; fi
   rm -f "$pdfconf"
-  rm -rf "$work"
 }
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
+fail_more() {
   [ -f "$work/cups/log/error_log" ] && tail -30 "$work/cups/log/error_log" >&2
   ls -laR "$work/out" >&2
-  exit 1
 }
 
 # A cupsd of our own, reached through its socket only.
@@ -90,34 +83,14 @@ echo "queue $queue ready"
 # (The queue is given its PPD: cups-pdf has no driverless set-up; lpadmin warns about it.)
 
 # The program in a temporary folder, with a known person and no start-up prompt.
-cp "$binary" "$work/cyclora"
-printf '#My profiles\r\nAnna Berg|07.03.1970|F\r\n#Celebrities\r\nAda Lovelace|10.12.1815|F\r\n' > "$work/db.rec"
-cat > "$work/settings.reg" <<REG
-REGEDIT4
-
-[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]
-"Main_ShowDetails"=dword:00000000
-"Main_ShowPrompt"=dword:00000000
-"Person_Index"=dword:00000000
-"Person_Group"=dword:00000000
-"DB_Name"="$work/db.rec"
-REG
-export CYCLORA_REGISTRY="$work/settings.reg"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$work/run"
-export QT_QPA_PLATFORM=xcb
-
-"$work/cyclora" &
-pid=$!
-wid="$(timeout 30 xdotool search --sync --onlyvisible --name '^ Cyclora v2\.40$' | head -1)" ||
-  fail "main window did not appear"
-xdotool windowfocus --sync "$wid"
-sleep 0.5
+write_people "$work/db.rec"
+write_settings_without_prompt
+start_program
+wid="$(main_window)"
+focus "$wid"
 xdotool key alt+p
-dialog="$(timeout 20 xdotool search --sync --onlyvisible --name '^Print' | head -1)" ||
-  fail "no print dialog"
-xdotool windowfocus --sync "$dialog"
-sleep 1
+dialog="$(wait_window '^Print' 20)" || fail "no print dialog"
+focus "$dialog" 1
 xdotool key Return
 
 # The queue writes the job's PDF into the output folder.
@@ -155,8 +128,5 @@ if [ -n "${CYCLORA_SHOTS:-}" ]; then
   cp "$pdf" "$CYCLORA_SHOTS/cups-printed.pdf"
 fi
 
-xdotool windowfocus --sync "$wid" key Escape
-sleep 0.5
-box="$(xdotool search --onlyvisible --name '^Close program$' | head -1 || true)"
-[ -n "$box" ] && xdotool windowfocus --sync "$box" key alt+y
+close_program "$wid"
 echo "e2e print through CUPS: passed"
