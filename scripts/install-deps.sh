@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libchm-dev libchm-bin fp-utils
-  xvfb xauth xdotool
+  xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
   cups printer-driver-cups-pdf poppler-utils python3
   fonts-dejavu-core
   clang libclang-rt-14-dev

@@ -115,6 +115,7 @@ void TMainForm::buildChartPages() {
             static_cast<ChartPage>(i), geometry_, chartImages_, [this] { return chartInput(); },
             page);
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
+        surface->setAccessibleName(s(captions[i]) + s(" chart"));
         layout->addWidget(surface);
         surfaces_[i] = surface;
         pageControl_->addTab(page, artwork::pageTabIcon(i), s(captions[i]));
@@ -147,6 +148,9 @@ void TMainForm::buildLowerPanel() {
     QToolButton* addBtn = commandButton(personBox_, command("AddBtn"));
     addBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
     addBtn->setGeometry(136, 41, 49, 22);
+    // Without names a screen reader would announce the lists by their current entries alone.
+    pName_->setAccessibleName(s("Person"));
+    group1_->setAccessibleName(s("Group"));
     for (QComboBox* list : {pName_, group1_}) {
         list->setIconSize(QSize(16, 16));
         platform::ignoreWheelUnlessFocused(*list);
@@ -166,6 +170,7 @@ void TMainForm::buildLowerPanel() {
     cDate_->setCalendarPopup(true);
     cDate_->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     cDate_->setToolTip(s("Set a calculation date"));
+    cDate_->setAccessibleName(s("Calculation date"));
     platform::selectSectionOnClick(*cDate_);
     connect(cDate_, &QDateEdit::dateChanged, this, &TMainForm::CDateChange);
 

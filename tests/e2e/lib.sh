@@ -5,11 +5,13 @@
 binary="$1"
 work="$(mktemp -d)"
 pid=""
+bus_pid=""
 main_title='^ Cyclora v2\.40$'
 
 cleanup() {
   if declare -F cleanup_more >/dev/null; then cleanup_more; fi
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -66,6 +68,15 @@ wait_gone() {
   done
   return 1
 }
+
+# The accessibility bus of the D-Bus session the script runs in (dbus-run-session), so the program
+# can be found and driven through its accessibility tree by atspi.py.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  bus_pid=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
 
 # Keys go to the focused window only once it has settled.
 focus() {

@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+"""The running program seen through its accessibility tree, as a screen reader sees it.
+
+    atspi.py unnamed WINDOW             controls of the window without an accessible name
+    atspi.py press WINDOW BUTTON        presses a push button by its name (not one that opens a
+                                        modal window: the call would wait for its loop)
+    atspi.py text WINDOW ROLE NAME      the text a control shows (a spin button's date, say)
+    atspi.py wait WINDOW                waits until the window is in the tree
+
+WINDOW is a window's accessible name exactly: its title unless the window sets a name. Exit
+status 1 with a message on stderr when something is not found or not as asked.
+"""
+import sys
+import time
+
+import pyatspi
+
+APPLICATION = "cyclora"
+# Roles a user operates or reads as a control; each needs a name a screen reader can say.
+CONTROL_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SPIN_BUTTON,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_SLIDER, pyatspi.ROLE_TREE,
+    pyatspi.ROLE_MENU_ITEM,
+}
+
+
+def fail(message):
+    print(f"atspi: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def window(title, seconds=15):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != APPLICATION:
+                continue
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if child is not None and child.name == title:
+                    return child
+        time.sleep(0.2)
+    fail(f"no window {title!r}")
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        stack.extend(node.getChildAtIndex(i) for i in reversed(range(node.childCount)))
+
+
+def find(root, role, name):
+    for node in nodes(root):
+        if node.getRoleName() == role and node.name == name and showing(node):
+            return node
+    fail(f"no {role} {name!r} showing in {root.name!r}")
+
+
+def unnamed(title):
+    missing = []
+    for node in nodes(window(title)):
+        if node.getRole() in CONTROL_ROLES and showing(node) and not node.name.strip():
+            missing.append(f"{node.getRoleName()} in {node.parent.getRoleName()} "
+                           f"{node.parent.name!r}")
+    for line in missing:
+        print(line)
+    return 1 if missing else 0
+
+
+def press(title, button):
+    node = find(window(title), "push button", button)
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click"):
+            action.doAction(i)
+            return 0
+    action.doAction(0)
+    return 0
+
+
+def text(title, role, name):
+    node = find(window(title), role, name)
+    try:
+        shown = node.queryText()
+        print(shown.getText(0, shown.characterCount))
+    except NotImplementedError:
+        print(node.name)
+    return 0
+
+
+def main(argv):
+    commands = {"unnamed": (unnamed, 1), "press": (press, 2), "text": (text, 3),
+                "wait": (lambda title: window(title) and 0, 1)}
+    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+        fail(__doc__)
+    function, _ = commands[argv[1]]
+    return function(*argv[2:])
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
