@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program through its accessibility tree, as a screen reader user meets it: every control
-# of the main window and the day info window has a name, and the date buttons and the Day Info
-# button work when pressed through it.
+# of the main, day info, forecast and editor windows has a name, and the date buttons and the Day
+# Info button work when pressed through it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -33,6 +33,24 @@ nameless="$(atspi unnamed "Day Info")" || fail "day info controls without a name
 focus "$info"
 xdotool key Escape
 wait_gone '^ Pulsenta: Day Info$' || fail "Esc left the day info window open"
+
+# The modal windows, opened with the pointer; Esc closes each.
+for opened in "Forecast: Personal Forecast" "Edit: Names Database - db.rec"; do
+  button="${opened%%: *}"
+  title=" ${opened#*: }"
+  click_button "$main" "$button"
+  window="$(wait_window "^$title\$")" || fail "$button did not open$title"
+  atspi wait "$title"
+  nameless="$(atspi unnamed "$title")" || fail "$title: controls without a name: $nameless"
+  focus "$window"
+  xdotool key Escape
+  # The editor asks whether to save its unchanged database: No.
+  if box="$(wait_window '^Close Names Database$' 2)"; then
+    focus "$box" 0.3
+    xdotool key alt+n
+  fi
+  wait_gone "^$title\$" || fail "Esc left$title open"
+done
 
 close_program "$wid"
 echo "e2e accessibility: passed"

@@ -77,6 +77,13 @@ start_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
+# A button that opens a modal window is clicked with the pointer: pressing it through the tree
+# would wait for the modal loop.
+click_button() {
+  local at
+  at="$(atspi centre "$1" "$2")" || fail "no button $2 in $1"
+  xdotool mousemove $at click 1
+}
 
 # Keys go to the focused window only once it has settled.
 focus() {
