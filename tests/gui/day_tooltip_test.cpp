@@ -33,13 +33,8 @@ TEST(DayToolTip, NamesTheDayAndThePagesRhythms) {
 class ChartToolTipTest : public MainWindowTest {};
 
 TEST_F(ChartToolTipTest, HoveringAColumnShowsThatDay) {
-    writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
-                   s("Ada Lovelace|10.12.1815|F")});
-    setSetting(s("Main_ShowDetails"), 0);
-    setSetting(s("Main_ShowPrompt"), 0);
-    setSetting(s("Person_Index"), 0);
-    setSetting(s("Person_Group"), 0);
-    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    writeTwoGroups();
+    storeMainSettings();
     start();
     child<QDateEdit>("CDate")->setDate(QDate(1970, 3, 7));
     QWidget* chart = form().chartSurface(app::ChartPage::Primary);

@@ -28,8 +28,7 @@ const QString builtHelpFile = s(CYCLORA_HELP_FILE);
 class HelpTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
-                       s("Ada Lovelace|10.12.1815|F")});
+        writeTwoGroups();
         setSetting(s("Main_ShowPrompt"), 0);
         setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
     }

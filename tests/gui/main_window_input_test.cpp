@@ -29,11 +29,7 @@ protected:
     void SetUp() override {
         writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("Bea|01.01.1990|F"),
                        s("Cid|01.01.1991|M"), s("#Celebrities"), s("Ada Lovelace|10.12.1815|F")});
-        setSetting(s("Main_ShowDetails"), 0);
-        setSetting(s("Main_ShowPrompt"), 0);
-        setSetting(s("Person_Index"), 0);
-        setSetting(s("Person_Group"), 0);
-        setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+        storeMainSettings();
         start();
         child<QDateEdit>("CDate")->setDate(QDate(2026, 5, 5));
     }

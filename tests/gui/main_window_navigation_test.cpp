@@ -23,13 +23,8 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 class NavigationTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
-                       s("Ada Lovelace|10.12.1815|F")});
-        setSetting(s("Main_ShowDetails"), 0);
-        setSetting(s("Main_ShowPrompt"), 0);
-        setSetting(s("Person_Index"), 0);
-        setSetting(s("Person_Group"), 0);
-        setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+        writeTwoGroups();
+        storeMainSettings();
         start();
     }
     void setDate(QDate date) { child<QDateEdit>("CDate")->setDate(date); }

@@ -28,8 +28,7 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 class ReachTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("#Celebrities"),
-                       s("Ada Lovelace|10.12.1815|F")});
+        writeTwoGroups();
         setSetting(s("Main_ShowPrompt"), 0);
         start();
     }

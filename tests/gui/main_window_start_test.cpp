@@ -53,11 +53,7 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsOrDatabase) {
 
 TEST_F(MainWindowTest, RestoresTheRememberedGroupAndPerson) {
     writeDatabase(threeGroups);
-    setSetting(s("Main_ShowDetails"), 1);
-    setSetting(s("Main_ShowPrompt"), 0);
-    setSetting(s("Person_Index"), 2);
-    setSetting(s("Person_Group"), 2);
-    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    storeMainSettings(2, 2, true);
     app::TMainForm& w = start();
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_TRUE(w.showDetailsChecked());
@@ -74,11 +70,7 @@ TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
     };
     for (const Case c : {Case{7, 1, 0}, Case{-1, 1, 0}, Case{1, -1, 1}, Case{2, 9, 2}}) {
         writeDatabase(threeGroups);
-        setSetting(s("Main_ShowDetails"), 0);
-        setSetting(s("Main_ShowPrompt"), 0);
-        setSetting(s("Person_Index"), c.person);
-        setSetting(s("Person_Group"), c.group);
-        setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+        storeMainSettings(c.group, c.person);
         app::TMainForm& w = start();
         EXPECT_EQ(w.selectedGroupIndex(), c.expectedGroup) << c.group;
         const int groupSize[] = {2, 1, 3};
@@ -90,11 +82,7 @@ TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
 
 TEST_F(MainWindowTest, ADamagedAttributeStringGivesThatRhythmItsDefaultColour) {
     writeDatabase(threeGroups);
-    setSetting(s("Main_ShowDetails"), 0);
-    setSetting(s("Main_ShowPrompt"), 0);
-    setSetting(s("Person_Index"), 0);
-    setSetting(s("Person_Group"), 0);
-    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    storeMainSettings();
     setSetting(s("PhAttrib"), s("abc,2,2"));
     setSetting(s("EmAttrib"), s("255,3,2"));
     app::TMainForm& w = start();
@@ -129,11 +117,7 @@ TEST_F(MainWindowTest, PickingAGroupSelectsItsFirstPerson) {
 TEST_F(MainWindowTest, APersonWithAnUnreadableDateKeepsThePreviousValues) {
     writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("Zed|31.02.1999|M"),
                    s("#Celebrities"), s("Ada Lovelace|10.12.1815|F")});
-    setSetting(s("Main_ShowPrompt"), 0);
-    setSetting(s("Main_ShowDetails"), 0);
-    setSetting(s("Person_Index"), 0);
-    setSetting(s("Person_Group"), 0);
-    setSetting(s("DB_Name"), programFolder() + s("/db.rec"));
+    storeMainSettings();
     app::TMainForm& w = start();
     child<QComboBox>("PName")->setCurrentIndex(1);
     Q_EMIT child<QComboBox>("PName")->activated(1);

@@ -90,11 +90,7 @@ class NamesEditorTest : public MainWindowTest {
 protected:
     void SetUp() override {
         writeDatabase(fiveFriends);
-        setSetting(s("Main_ShowDetails"), 0);
-        setSetting(s("Main_ShowPrompt"), 0);
-        setSetting(s("Person_Group"), 2);
-        setSetting(s("Person_Index"), 1);
-        setSetting(s("DB_Name"), dbPath());
+        storeMainSettings(2, 1);
     }
     QString dbPath() const { return programFolder() + s("/db.rec"); }
     QStringList fileLines(const QString& path) const {

@@ -21,6 +21,19 @@ void MainWindowTest::writeDatabase(const QStringList& lines, const QString& name
     folder_.writeLines(name, lines);
 }
 
+void MainWindowTest::writeTwoGroups() {
+    writeDatabase({QStringLiteral("#My profiles"), QStringLiteral("Anna Berg|07.03.1970|F"),
+                   QStringLiteral("#Celebrities"), QStringLiteral("Ada Lovelace|10.12.1815|F")});
+}
+
+void MainWindowTest::storeMainSettings(int group, int person, bool showDetails) {
+    setSetting(QStringLiteral("Main_ShowDetails"), showDetails ? 1 : 0);
+    setSetting(QStringLiteral("Main_ShowPrompt"), 0);
+    setSetting(QStringLiteral("Person_Index"), person);
+    setSetting(QStringLiteral("Person_Group"), group);
+    setSetting(QStringLiteral("DB_Name"), folder_.path("db.rec"));
+}
+
 void MainWindowTest::setSetting(const QString& name, const QVariant& value, const QString& key) {
     settings_->setValue(key, name, value);
 }

@@ -24,6 +24,12 @@ protected:
     QString settingsPath() const { return folder_.path(QStringLiteral("settings.reg")); }
     // A database file in the program folder, lines joined with CR LF.
     void writeDatabase(const QStringList& lines, const QString& name = QStringLiteral("db.rec"));
+    // Two groups of one person each: "Anna Berg" in "My profiles", "Ada Lovelace" in
+    // "Celebrities".
+    void writeTwoGroups();
+    // The main settings a closed run leaves (all of them: they are read all or none), on
+    // `person` of `group` in db.rec, with the start-up selector off.
+    void storeMainSettings(int group = 0, int person = 0, bool showDetails = false);
     void setSetting(const QString& name, const QVariant& value,
                     const QString& key = QStringLiteral("SOFTWARE\\Wexlo\\Cyclora"));
     QVariant storedSetting(const QString& name,
