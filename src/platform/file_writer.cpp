@@ -252,7 +252,7 @@ struct Target {
     } kind = Kind::Refused;
     QString path;
     int fd = -1;           // Held
-    bool existing = false; // Regular
+    bool existing = false; // Special and Regular: the path names a file now
     struct stat info {};   // Regular and existing
     WriteResult refusal;   // Refused
 };
