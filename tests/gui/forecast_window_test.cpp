@@ -1,4 +1,5 @@
 // The forecast window: its boxes, its count box, its stored options, and Go.
+#include "activation.h"
 #include "main_window_fixture.h"
 
 #include "app/help/help_topics.h"
@@ -51,8 +52,7 @@ protected:
 
     // The offscreen platform activates a new window only when asked.
     static void activate(QWidget& window) {
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
+        EXPECT_TRUE(cyclora::testing::activateAndWait(window));
     }
 
     // The window as the program opens it: modal, by `open`; `act` runs inside once it is shown,

@@ -1,5 +1,6 @@
 // The help commands of the main window: the help menu, F1 in every window, the missing help file,
 // the About box, and the help windows closed with the main window.
+#include "activation.h"
 #include "main_window_fixture.h"
 
 #include "app/help/about_box.h"
@@ -127,9 +128,7 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheActiveWindow) {
         QDialog other(&form());
         other.setObjectName(s(c.window));
         other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }))
-            << c.window;
+        ASSERT_TRUE(cyclora::testing::activateAndWait(other)) << c.window;
         help_.shown.clear();
         QTest::keyClick(other.windowHandle(), Qt::Key_F1);
         EXPECT_EQ(help_.shown.join(u'|').toStdString(), address(c.page).toStdString()) << c.window;

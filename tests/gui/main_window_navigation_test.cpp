@@ -1,4 +1,5 @@
 // Date moves by buttons, keys and the mouse wheel.
+#include "activation.h"
 #include "main_window_fixture.h"
 
 #include "app/charts/chart_surface.h"
@@ -153,8 +154,7 @@ TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
 
     QWidget other;
     other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(cyclora::testing::activateAndWait(other));
     wheelOver(chart, 120);
     EXPECT_EQ(date(), QDate(2026, 5, 4));
 }

@@ -1,5 +1,6 @@
 // How the user reaches the main window's commands: none disabled, every key of the key table, the
 // chart menu on a right click, the buttons' hot pictures and the Close button's picture swap.
+#include "activation.h"
 #include "main_window_fixture.h"
 
 #include "app/charts/chart_surface.h"
@@ -180,8 +181,7 @@ TEST_F(ReachTest, EveryKeyOfTheMainWindowRunsItsCommand) {
         else if (row.condition == KeyCondition::Ctrl)
             modifiers = Qt::ControlModifier;
         QSignalSpy triggered(action, &QAction::triggered);
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_TRUE(cyclora::testing::activateAndWait(form()));
         QTest::keyClick(form().windowHandle(), static_cast<Qt::Key>(row.key), modifiers);
         EXPECT_EQ(triggered.count(), 1) << row.command << " by key " << row.key;
         if (QWidget* popup = QApplication::activePopupWidget())

@@ -1,5 +1,6 @@
 // The names database editor and its dialogs, driven through their controls, each against a
 // temporary database file.
+#include "activation.h"
 #include "main_window_fixture.h"
 #include "modal_helper.h"
 
@@ -272,21 +273,18 @@ TEST_F(NamesEditorTest, F1GivesTopicSevenAndEscIsACloseRequest) {
     start();
     messages_.setDefaultAnswer(MessageAnswer::No);
     inEditor([&](QWidget& editor) {
-        editor.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        EXPECT_TRUE(cyclora::testing::activateAndWait(editor));
         QTest::keyClick(editor.windowHandle(), Qt::Key_F1);
         withDialog(
             "NewGroupForm",
             [](QWidget& d) {
-                d.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+                EXPECT_TRUE(cyclora::testing::activateAndWait(d));
                 QTest::keyClick(d.windowHandle(), Qt::Key_F1);
                 QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
                 EXPECT_FALSE(d.isVisible());
             },
             [&] { click(editor, "GroupNewBtn"); });
-        editor.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+        EXPECT_TRUE(cyclora::testing::activateAndWait(editor));
         QTest::keyClick(editor.windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(editor.isVisible());
     });
@@ -614,8 +612,7 @@ TEST_F(StartupPromptTest, EscClosesTheSelectorAndItsChoiceCounts) {
     whenModal(s("SelForm"), [&](QWidget& selector) {
         shown = true;
         clickRow(selector, "GroupSel", 0);
-        selector.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&selector));
+        EXPECT_TRUE(cyclora::testing::activateAndWait(selector));
         QTest::keyClick(selector.windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(selector.isVisible());
     });

@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "activation.h"
 #include "modal_helper.h"
 
 #include <QApplication>
@@ -58,8 +59,7 @@ app::TMainForm& MainWindowTest::start() {
         });
     }
     form_->show();
-    form_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    EXPECT_TRUE(cyclora::testing::activateAndWait(*form_));
     delete selector.data();
     return *form_;
 }
