@@ -47,19 +47,24 @@ QFont fontOfBoldHeight13() {
 class ChartPictureTest : public MainWindowTest {
 protected:
     void SetUp() override {
-        writeDatabase({QStringLiteral("#My profiles"), QStringLiteral("Anna Berg|07.03.1970|F"),
-                       QStringLiteral("#Celebrities"),
-                       QStringLiteral("Ada Lovelace|10.12.1815|F")});
-        setSetting(QStringLiteral("Main_ShowPrompt"), 0);
-        setSetting(QStringLiteral("Main_ShowDetails"), 0);
-        setSetting(QStringLiteral("Person_Index"), 0);
-        setSetting(QStringLiteral("Person_Group"), 0);
-        setSetting(QStringLiteral("DB_Name"),
-                   QDir(programFolder()).filePath(QStringLiteral("db.rec")));
+        writeTwoGroups();
+        storeMainSettings();
         start();
     }
 
     QString file(const QString& name) const { return QDir(programFolder()).filePath(name); }
+
+    // The shown page of Anna Berg on 12 Dec 2026, as the program hands it to the picture.
+    PictureSource shownSource() {
+        PictureSource source;
+        source.page = form().shownPage();
+        source.geometry = form().chartGeometry();
+        source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
+                        &form().chartAttributes()};
+        source.surfaceFont = form().chartSurface(source.page)->font();
+        source.personName = QStringLiteral("Anna Berg");
+        return source;
+    }
 
     // What the picture must show: the surface of the page shown, as it is on the screen.
     QImage shownSurface() {
@@ -137,13 +142,7 @@ TEST(PrintTarget, FullWidthOnPortraitPagesWholePageOtherwise) {
 
 TEST_F(ChartPictureTest, ComposedPictureIsTheShownSurfaceWithPersonLineAndFooter) {
     ChartPicture picture(form().font());
-    PictureSource source;
-    source.page = form().shownPage();
-    source.geometry = form().chartGeometry();
-    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
-                    &form().chartAttributes()};
-    source.surfaceFont = form().chartSurface(source.page)->font();
-    source.personName = QStringLiteral("Anna Berg");
+    const PictureSource source = shownSource();
     expectPicture(picture.ComposeChartPicture(source), shownSurface());
 }
 
@@ -256,13 +255,7 @@ TEST_F(ChartPictureTest, PrintedPdfHoldsOnePortraitPageWithThePictureAcrossItsWi
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 
     ChartPicture picture(form().font());
-    PictureSource source;
-    source.page = form().shownPage();
-    source.geometry = form().chartGeometry();
-    source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
-                    &form().chartAttributes()};
-    source.surfaceFont = form().chartSurface(source.page)->font();
-    source.personName = QStringLiteral("Anna Berg");
+    const PictureSource source = shownSource();
     ASSERT_TRUE(picture.print(printer, source));
 
     QFile pdf(file(QStringLiteral("chart.pdf")));
