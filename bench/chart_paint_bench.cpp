@@ -1,7 +1,7 @@
 // Painting one chart page into an offscreen image, at the screen sizes the window meets.
-#include "app/charts/chart_geometry.h"
-#include "app/charts/chart_images.h"
-#include "app/charts/chart_painter.h"
+#include "charts/chart_geometry.h"
+#include "charts/chart_images.h"
+#include "charts/chart_painter.h"
 #include "appearance/chart_attributes.h"
 #include "engine/date.h"
 
@@ -17,7 +17,7 @@ using namespace cyclora::app;
 
 namespace {
 
-void paintPage(benchmark::State& state, ChartPage page) {
+void paintPage(benchmark::State& state, RhythmFamily page) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     QFont font(QStringLiteral("Sans Serif"), 8);
@@ -38,9 +38,9 @@ void paintPage(benchmark::State& state, ChartPage page) {
     }
 }
 
-void BM_PaintPrimaryPage(benchmark::State& state) { paintPage(state, ChartPage::Primary); }
-void BM_PaintSecondaryPage(benchmark::State& state) { paintPage(state, ChartPage::Secondary); }
-void BM_PaintIChingPage(benchmark::State& state) { paintPage(state, ChartPage::IChing); }
+void BM_PaintPrimaryPage(benchmark::State& state) { paintPage(state, RhythmFamily::Primary); }
+void BM_PaintSecondaryPage(benchmark::State& state) { paintPage(state, RhythmFamily::Secondary); }
+void BM_PaintIChingPage(benchmark::State& state) { paintPage(state, RhythmFamily::IChing); }
 
 BENCHMARK(BM_PaintPrimaryPage)
     ->Args({706, 356})

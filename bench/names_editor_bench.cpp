@@ -1,7 +1,7 @@
 // The names database editor on a database of 100,000 persons: opening it (lists filled and
 // painted) and switching groups, in 50 groups of 2,000 and in two groups of 50,000. Offscreen.
 #include "app/main_form.h"
-#include "namesdb/ui/edit_db_form.h"
+#include "namesdb/ui/names_editor.h"
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
@@ -42,8 +42,8 @@ struct Program {
         settings.setValue(key, QStringLiteral("Person_Index"), 0);
         settings.setValue(key, QStringLiteral("Person_Group"), 0);
         settings.setValue(key, QStringLiteral("DB_Name"), dir.filePath(QStringLiteral("db.rec")));
-        form = std::make_unique<app::TMainForm>(context);
-        editor = std::make_unique<namesdb::ui::TEditDBForm>(*form, form.get());
+        form = std::make_unique<app::MainWindow>(context);
+        editor = std::make_unique<namesdb::ui::NamesEditor>(*form, form.get());
     }
 
     QTemporaryDir dir;
@@ -54,8 +54,8 @@ struct Program {
     platform::RecordingHelpViewer help;
     platform::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
     shared::AppContext context{dir.path(), settings, messages, dialogs, shell, help, clock};
-    std::unique_ptr<app::TMainForm> form;
-    std::unique_ptr<namesdb::ui::TEditDBForm> editor;
+    std::unique_ptr<app::MainWindow> form;
+    std::unique_ptr<namesdb::ui::NamesEditor> editor;
 };
 
 void BM_OpenEditor(benchmark::State& state) {

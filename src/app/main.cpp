@@ -1,6 +1,6 @@
 // Cyclora: the program's entry.
 #include "app/commands/shortcut_handler.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "engine/version.h"
 #include "help_viewer/ui/chm_help_viewer.h"
 #include "platform/clock.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/desktop_shell.h"
 #include "platform/ui/qt_dialog_service.h"
 #include "platform/ui/qt_message_service.h"
+#include "session/session.h"
 
 #include <QApplication>
 
@@ -37,11 +38,12 @@ int main(int argc, char** argv) {
         platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
     if (!problem.isEmpty())
         messages.showMessage(problem);
-    shared::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
+    session::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
+    session::Session session(context);
 
-    app::TMainForm mainForm(context);
-    app::ShortcutHandler shortcuts(mainForm, messages, mainForm.shortcutHooks());
+    app::MainWindow mainWindow(session);
+    app::ShortcutHandler shortcuts(mainWindow, messages, mainWindow.shortcutHooks());
     application.installEventFilter(&shortcuts);
-    mainForm.show();
+    mainWindow.show();
     return QApplication::exec();
 }

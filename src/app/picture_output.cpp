@@ -1,7 +1,8 @@
 // Printing, saving and copying the chart shown.
-#include "app/main_form.h"
+#include "app/main_window.h"
 
-#include "app/charts/chart_surface.h"
+#include "app/chart_surface.h"
+#include "session/session.h"
 #include "platform/dialog_service.h"
 #include "platform/message_service.h"
 
@@ -11,22 +12,21 @@
 
 namespace cyclora::app {
 
-PictureSource TMainForm::pictureSource() const {
-    PictureSource source;
-    source.page = shownPage();
+charts::PictureSource MainWindow::pictureSource() const {
+    charts::PictureSource source;
+    source.page = session_.page();
     source.geometry = geometry_;
     source.input = chartInput();
-    if (const ChartSurface* surface = chartSurface(source.page))
-        source.surfaceFont = surface->font();
-    source.personName = selectedPersonName();
+    source.surfaceFont = chartSurface(source.page).font();
+    source.personName = session_.personName();
     return source;
 }
 
-void TMainForm::Print2Click() {
+void MainWindow::printChart() {
     const QString noPrinter = QStringLiteral("Please check if your printer is installed");
     QPrinter printer(QPrinter::HighResolution);
     if (!printer.isValid()) {
-        context_.messages.showMessage(noPrinter);
+        session_.context().messages.showMessage(noPrinter);
         return;
     }
     QPrintDialog dialog(&printer, this);
@@ -36,30 +36,31 @@ void TMainForm::Print2Click() {
     // Print to a PDF file counts as a printer; a system printer needs one to be installed.
     if (printer.outputFormat() == QPrinter::NativeFormat &&
         (QPrinterInfo::availablePrinterNames().isEmpty() || !printer.isValid())) {
-        context_.messages.showMessage(noPrinter);
+        session_.context().messages.showMessage(noPrinter);
         return;
     }
-    RedrawChart();
-    if (!picture_->print(printer, pictureSource()))
-        context_.messages.showMessage(noPrinter);
+    const charts::PictureSource source = pictureSource();
+    // The job's name in the printer queue (and the title of a PDF it makes).
+    printer.setDocName(charts::personLine(source.personName, source.input.birthDate));
+    if (!picture_->print(printer, source))
+        session_.context().messages.showMessage(noPrinter);
 }
 
-void TMainForm::SavePicture1Click() {
+void MainWindow::saveChartPicture() {
     platform::FileDialogRequest request;
-    request.folder = context_.programFolder;
+    request.folder = session_.context().programFolder;
     request.filter = QStringLiteral("Bitmaps (*.bmp);;PNG images (*.png);;SVG drawings (*.svg)");
     request.defaultSuffix = QStringLiteral("bmp");
-    const std::optional<QString> fileName = context_.dialogs.saveFileName(request);
+    const std::optional<QString> fileName = session_.context().dialogs.saveFileName(request);
     if (!fileName)
         return;
-    RedrawChart();
     if (!picture_->saveToFile(*fileName, pictureSource()))
-        context_.messages.showMessage(QStringLiteral("Cann't save image to file ") + *fileName);
+        session_.context().messages.showMessage(QStringLiteral("Cann't save image to file ") + *fileName);
 }
 
-void TMainForm::Copy1Click() {
+void MainWindow::copyChart() {
     if (!picture_->copyToClipboard(pictureSource()))
-        context_.messages.showMessage(QStringLiteral("Failed to copy image to clipboard"));
+        session_.context().messages.showMessage(QStringLiteral("Failed to copy image to clipboard"));
 }
 
 } // namespace cyclora::app

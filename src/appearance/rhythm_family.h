@@ -2,18 +2,15 @@
 // The three families of rhythms, as the chart settings window groups them and draws their
 // examples: primary (rhythms 0 to 3), secondary (4 to 6) and I-Ching (7 to 9).
 #include "appearance/chart_attributes.h"
+#include "engine/rhythms.h"
 
 class QPainter;
 class QSize;
 
 namespace cyclora::appearance {
 
-enum class RhythmFamily {
-    Primary = 0,
-    Secondary = 1,
-    IChing = 2
-};
-inline constexpr int rhythmFamilyCount = 3;
+using engine::RhythmFamily;
+using engine::rhythmFamilyCount;
 
 int firstRhythm(RhythmFamily family);
 int rhythmCountOf(RhythmFamily family);

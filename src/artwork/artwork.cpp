@@ -250,10 +250,13 @@ QIcon applicationIcon() {
                                    {}, std::move(sizes)));
 }
 
-QList<QIcon> smallWeatherIcons() {
-    QList<QIcon> icons;
-    for (int i = 0; i < SmallWeatherCount; ++i)
-        icons.append(smallWeatherIcon(i));
+const QList<QIcon>& smallWeatherIcons() {
+    static const QList<QIcon> icons = [] {
+        QList<QIcon> list;
+        for (int i = 0; i < SmallWeatherCount; ++i)
+            list.append(smallWeatherIcon(i));
+        return list;
+    }();
     return icons;
 }
 

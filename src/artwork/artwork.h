@@ -57,8 +57,8 @@ inline SmallWeatherImage personImage(bool female) { return female ? SwPersonBlue
 
 // All functions return a null icon or pixmap for an index out of range.
 QIcon smallWeatherIcon(int index); // 0..13
-// The whole small image list, in index order; every window shares it through the main window.
-QList<QIcon> smallWeatherIcons();
+// The whole small image list, in index order, made on first use and shared by every window.
+const QList<QIcon>& smallWeatherIcons();
 QIcon pageTabIcon(int page); // 0..2
 QIcon linkIcon(int index);   // LinkMail, LinkWeb
 // The normal set as QIcon::Normal, the hot set as QIcon::Active (and Selected).

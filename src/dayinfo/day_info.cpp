@@ -6,7 +6,8 @@
 #include "engine/interpretation.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_font.h"
-#include "shared_state/shared_state.h"
+#include "session/session.h"
+#include "settings/ui/window_place.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,7 +36,7 @@ constexpr int memoTextSize = 11;
 // The table's paint box: paints through the window and reports a click.
 class TablePaintBox final : public QWidget {
 public:
-    TablePaintBox(const TDayInfo& window, std::function<void()> clicked, QWidget* parent)
+    TablePaintBox(const DayInfoWindow& window, std::function<void()> clicked, QWidget* parent)
         : QWidget(parent), window_(window), clicked_(std::move(clicked)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -51,7 +52,7 @@ protected:
     }
 
 private:
-    const TDayInfo& window_;
+    const DayInfoWindow& window_;
     std::function<void()> clicked_;
 };
 
@@ -73,17 +74,17 @@ private:
 
 } // namespace
 
-TDayInfo::TDayInfo(shared::SharedState& state, QWidget* parent)
+DayInfoWindow::DayInfoWindow(session::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state) {
-    setObjectName(s("DayInfo"));
+      session_(session) {
+    setObjectName(QLatin1String(windowName));
     setWindowTitle(s(" Pulsenta: Day Info"));
     setAccessibleName(s("Day Info"));
     setFixedSize(594, 337);
     // Created once with the main window; closing only hides it.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    state_.restoreWindowPosition(*this, false);
+    settings::restoreWindowPlace(*this, session_.context().settings, false);
 
     regularFont_ = platform::fontFromDescription("MS Sans Serif,8,0,0,0,0,0", font());
     boldFont_ = platform::fontFromDescription("MS Sans Serif,8,0,1,0,0,0", font());
@@ -92,24 +93,27 @@ TDayInfo::TDayInfo(shared::SharedState& state, QWidget* parent)
     lastVariant_ = 0;
 
     buildControls();
-    connect(&state_.notifier(), &shared::StateNotifier::chartChanged, this, [this] {
-        // The main window's date or person changed: show it at once while the window is open.
+    // The date, person or colours changed: show it at once while the window is open.
+    const auto follow = [this] {
         if (isVisible())
             showDay();
-    });
+    };
+    connect(&session_, &session::Session::dateChanged, this, follow);
+    connect(&session_, &session::Session::personChanged, this, follow);
+    connect(&session_, &session::Session::attributesChanged, this, follow);
 }
 
-TDayInfo::~TDayInfo() = default;
+DayInfoWindow::~DayInfoWindow() = default;
 
-QAction* TDayInfo::addCommand(const char* name, const char* text, const char* hint,
-                              const QIcon& icon) {
+QAction* DayInfoWindow::addCommand(const char* name, const char* text, const char* hint,
+                                   const QIcon& icon) {
     auto* action = new QAction(icon, s(text), this);
     action->setObjectName(s(name));
     action->setToolTip(s(hint));
     return action;
 }
 
-QToolButton* TDayInfo::addButton(QAction* action, int x) {
+QToolButton* DayInfoWindow::addButton(QAction* action, int x) {
     auto* button = new QToolButton(this);
     button->setObjectName(action->objectName());
     button->setDefaultAction(action);
@@ -121,7 +125,7 @@ QToolButton* TDayInfo::addButton(QAction* action, int x) {
     return button;
 }
 
-void TDayInfo::buildControls() {
+void DayInfoWindow::buildControls() {
     const QPixmap landscape =
         artwork::landscapeImage(QSize(2 * tableWidth, tableHeight), devicePixelRatioF());
     const qreal dpr = landscape.devicePixelRatio();
@@ -132,7 +136,9 @@ void TDayInfo::buildControls() {
     right.setDevicePixelRatio(dpr);
 
     // A click on the table, or on the picture beside it, moves on to the next view.
-    const auto nextViewOnClick = [this] { nextViewClick(); };
+    const auto nextViewOnClick = [this] {
+        selectView(nextView(view_.value_or(engine::RhythmFamily::IChing)));
+    };
     auto* table = new TablePaintBox(*this, nextViewOnClick, this);
     table->setObjectName(s("Image4"));
     table->setAccessibleName(s("Day table"));
@@ -171,30 +177,34 @@ void TDayInfo::buildControls() {
         const char* name;
         const char* text;
         const char* hint;
-        DayInfoMode view;
+        engine::RhythmFamily view;
     };
     const ViewRow views[] = {
-        {"PrimaryBtn", "Primary rhythms", "Primary rhythms info (Alt + 1)", primaryView},
-        {"SecondaryBtn", "Secondary rhythms", "Secondary rhythms info (Alt + 2)", secondaryView},
-        {"IchingBtn", "I-Ching rhythms", "I-Ching rhythms info (Alt + 3)", iChingView},
+        {primaryCommandName, "Primary rhythms", "Primary rhythms info (Alt + 1)",
+         engine::RhythmFamily::Primary},
+        {secondaryCommandName, "Secondary rhythms", "Secondary rhythms info (Alt + 2)",
+         engine::RhythmFamily::Secondary},
+        {iChingCommandName, "I-Ching rhythms", "I-Ching rhythms info (Alt + 3)",
+         engine::RhythmFamily::IChing},
     };
     int x = 32;
     for (const ViewRow& row : views) {
-        QAction* action =
-            addCommand(row.name, row.text, row.hint, artwork::pageTabIcon(row.view - 1));
+        QAction* action = addCommand(row.name, row.text, row.hint,
+                                     artwork::pageTabIcon(static_cast<int>(row.view)));
         action->setCheckable(true);
-        action->setData(row.view);
+        action->setData(static_cast<int>(row.view));
         viewGroup_->addAction(action);
         addButton(action, x);
         x += 24;
-        const DayInfoMode view = row.view;
+        const engine::RhythmFamily view = row.view;
         connect(action, &QAction::triggered, this, [this, view] { selectView(view); });
     }
     viewGroup_->actions().constFirst()->setChecked(true);
 
-    QAction* previous =
-        addCommand("PreviousBtn", "Previous day", "Previous day (Left)", artwork::stepIcon(false));
-    QAction* next = addCommand("NextBtn", "Next day", "Next day (Right)", artwork::stepIcon(true));
+    QAction* previous = addCommand(previousCommandName, "Previous day", "Previous day (Left)",
+                                   artwork::stepIcon(false));
+    QAction* next =
+        addCommand(nextCommandName, "Next day", "Next day (Right)", artwork::stepIcon(true));
     QAction* help =
         addCommand("HelpBtn", "Help", "Help (F1)", artwork::toolbarIcon(artwork::TbHelp));
     QAction* exit = addCommand("ExitBtn", "Close Day Info", "Close Day Info (ESC)",
@@ -203,17 +213,18 @@ void TDayInfo::buildControls() {
     addButton(next, 487);
     addButton(help, 542);
     exitBtn_ = addButton(exit, 567);
-    connect(previous, &QAction::triggered, this, &TDayInfo::PreviousBtnClick);
-    connect(next, &QAction::triggered, this, &TDayInfo::NextBtnClick);
-    connect(help, &QAction::triggered, this, [this] { state_.OpenHelpTopic(5); });
+    connect(previous, &QAction::triggered, this, [this] { stepDays(-1); });
+    connect(next, &QAction::triggered, this, [this] { stepDays(1); });
+    connect(help, &QAction::triggered, this,
+            [this] { Q_EMIT helpRequested(help::HelpTopic::DayInfo); });
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
-engine::Date TDayInfo::shownDate() const {
-    return platform::toSerial(state_.calculationDate()) - 16 + dayOffset_;
+engine::Date DayInfoWindow::shownDate() const {
+    return session_.calculationSerial() - 16 + dayOffset_;
 }
 
-void TDayInfo::showDayOffset(int dayOffset) {
+void DayInfoWindow::showDayOffset(int dayOffset) {
     dayOffset_ = dayOffset;
     show();
     raise();
@@ -221,31 +232,27 @@ void TDayInfo::showDayOffset(int dayOffset) {
     showDay();
 }
 
-void TDayInfo::changeEvent(QEvent* event) {
+void DayInfoWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow())
-        FormActivate();
+        onActivated();
     else
         describeOnActivation_ = true;
 }
 
-void TDayInfo::FormActivate() {
-    switch (state_.shownPage()) {
-    case shared::ChartPage::Primary: selectView(primaryView); break;
-    case shared::ChartPage::Secondary: selectView(secondaryView); break;
-    case shared::ChartPage::IChing: selectView(iChingView); break;
-    }
+void DayInfoWindow::onActivated() {
+    selectView(session_.page());
     // Coming back to the window chooses a new description, unless one was just chosen.
-    if (describeOnActivation_ && view_ == primaryView)
+    if (describeOnActivation_ && view_ == engine::RhythmFamily::Primary)
         describe();
     describeOnActivation_ = false;
 }
 
-void TDayInfo::selectView(DayInfoMode view) {
+void DayInfoWindow::selectView(engine::RhythmFamily view) {
     for (QAction* action : viewGroup_->actions())
-        if (action->data().toInt() == view)
+        if (action->data().toInt() == static_cast<int>(view))
             action->setChecked(true);
     if (view == view_)
         return;
@@ -253,34 +260,29 @@ void TDayInfo::selectView(DayInfoMode view) {
     showDay();
 }
 
-void TDayInfo::nextViewClick() { selectView(nextView(view_)); }
-
-void TDayInfo::PreviousBtnClick() {
-    --dayOffset_;
+void DayInfoWindow::stepDays(int days) {
+    dayOffset_ += days;
     showDay();
 }
 
-void TDayInfo::NextBtnClick() {
-    ++dayOffset_;
-    showDay();
-}
-
-void TDayInfo::showDay() {
+void DayInfoWindow::showDay() {
     setWindowTitle(s(" Pulsenta: Day Info"));
-    memo_->setVisible(view_ == primaryView);
-    image2_->setVisible(view_ == secondaryView || view_ == iChingView);
+    const bool primary = view_ == engine::RhythmFamily::Primary;
+    memo_->setVisible(primary);
+    image2_->setVisible(view_.has_value() && !primary);
 
-    const Shown now{view_, shownDate(), state_.birthDate(), state_.selectedPersonName()};
-    dayRecord_ = engine::computeDayRecord(now.birth, now.date, view_ == iChingView);
-    if (!(now == shown_) && view_ == primaryView)
+    const Shown now{view_, shownDate(), session_.birthDate(), session_.personName()};
+    dayRecord_ =
+        engine::computeDayRecord(now.birth, now.date, view_ == engine::RhythmFamily::IChing);
+    if (!(now == shown_) && primary)
         describe();
     shown_ = now;
     image4_->update();
 }
 
-void TDayInfo::describe() {
+void DayInfoWindow::describe() {
     const auto entries =
-        engine::describeDay(dayRecord_, lastStateKey_, lastVariant_, state_.context().random);
+        engine::describeDay(dayRecord_, lastStateKey_, lastVariant_, session_.context().random);
     writeDescription(*memo_->document(), entries, memoTextSize);
     memo_->moveCursor(QTextCursor::Start);
     memo_->verticalScrollBar()->setValue(0);
@@ -288,26 +290,26 @@ void TDayInfo::describe() {
     describeOnActivation_ = false;
 }
 
-void TDayInfo::paintTable(QPainter& painter) const {
+void DayInfoWindow::paintTable(QPainter& painter) const {
     DayTableInput input;
     input.view = view_;
     input.shownDate = shownDate();
-    input.birthDate = state_.birthDate();
-    input.personName = state_.selectedPersonName();
-    input.attributes = &state_.chartAttributes();
-    input.smallWeather = &state_.smallWeather();
+    input.birthDate = session_.birthDate();
+    input.personName = session_.personName();
+    input.attributes = &session_.chartAttributes();
+    input.smallWeather = &artwork::smallWeatherIcons();
     input.regularFont = regularFont_;
     input.boldFont = boldFont_;
     input.background = tableBackground_;
     paintDayTable(painter, image4_->size(), input);
 }
 
-void TDayInfo::closeEvent(QCloseEvent* event) {
-    state_.storeWindowPosition(*this, false);
+void DayInfoWindow::closeEvent(QCloseEvent* event) {
+    settings::storeWindowPlace(*this, session_.context().settings, false);
     QWidget::closeEvent(event);
 }
 
-void TDayInfo::showEvent(QShowEvent* event) {
+void DayInfoWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The wheel rule looks at every wheel turn over the window, whichever control is under it.
     if (!wheelWatched_ && windowHandle()) {
@@ -316,16 +318,16 @@ void TDayInfo::showEvent(QShowEvent* event) {
     }
 }
 
-bool TDayInfo::eventFilter(QObject* watched, QEvent* event) {
+bool DayInfoWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel && watched == windowHandle()) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (FormMouseWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y()))
+        if (handleWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y()))
             return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool TDayInfo::FormMouseWheel(const QPoint& global, int angleDelta) {
+bool DayInfoWindow::handleWheel(const QPoint& global, int angleDelta) {
     if (!isActiveWindow() || angleDelta == 0)
         return false;
     // Over the window's height, both ends included, and over the table's width from the left edge.
@@ -338,11 +340,11 @@ bool TDayInfo::FormMouseWheel(const QPoint& global, int angleDelta) {
     wheelDelta_ += angleDelta;
     while (wheelDelta_ >= 120) {
         wheelDelta_ -= 120;
-        NextBtnClick();
+        stepDays(1);
     }
     while (wheelDelta_ <= -120) {
         wheelDelta_ += 120;
-        PreviousBtnClick();
+        stepDays(-1);
     }
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// TDayInfo: one day of the current person in detail. The table of the view's rhythms on the left
-// (painted by the day table painter), the day's description on the right in the Primary view and
-// a picture in the others; the day steps without bounds, the view follows the main window's page.
+// The day info window: one day of the current person in detail. The table of the view's rhythms on
+// the left (painted by the day table painter), the day's description on the right in the Primary
+// view and a picture in the others; the day steps without bounds, the view follows the main
+// window's page.
 //
 // A new description is chosen only when what the table shows changes (another day, view, person
 // or calculation date) or when the user comes back to the window, never on a mere repaint, so the
@@ -9,6 +10,7 @@
 #include "dayinfo/day_info_mode.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
+#include "help_viewer/help_topic.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -21,24 +23,32 @@ class QPainter;
 class QTextEdit;
 class QToolButton;
 
-namespace cyclora::shared {
-class SharedState;
+namespace cyclora::session {
+class Session;
 }
 
 namespace cyclora::dayinfo {
 
-class TDayInfo final : public QWidget {
+class DayInfoWindow final : public QWidget {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TDayInfo)
+    Q_DISABLE_COPY_MOVE(DayInfoWindow)
 public:
-    explicit TDayInfo(shared::SharedState& state, QWidget* parent = nullptr);
-    ~TDayInfo() override;
+    // The objectNames the settings, the key table and the help topics know it and its commands by.
+    static constexpr char windowName[] = "DayInfo";
+    static constexpr char primaryCommandName[] = "PrimaryBtn";
+    static constexpr char secondaryCommandName[] = "SecondaryBtn";
+    static constexpr char iChingCommandName[] = "IchingBtn";
+    static constexpr char previousCommandName[] = "PreviousBtn";
+    static constexpr char nextCommandName[] = "NextBtn";
+
+    explicit DayInfoWindow(session::Session& session, QWidget* parent = nullptr);
+    ~DayInfoWindow() override;
 
     // The main window's way in: shows the day, or gives the focus to the window already shown.
     void showDayOffset(int dayOffset);
 
     int dayOffset() const { return dayOffset_; }
-    DayInfoMode view() const { return view_; }
+    DayInfoView view() const { return view_; }
     // Calculation date - 16 + dayOffset.
     engine::Date shownDate() const;
     const engine::DayRecord& dayRecord() const { return dayRecord_; }
@@ -49,6 +59,9 @@ public:
 
     // The table as the window paints it, onto any painter.
     void paintTable(QPainter& painter) const;
+
+Q_SIGNALS:
+    void helpRequested(help::HelpTopic topic);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -61,18 +74,16 @@ private:
     QAction* addCommand(const char* name, const char* text, const char* hint, const QIcon& icon);
     QToolButton* addButton(QAction* action, int x);
 
-    void FormActivate();
-    void selectView(DayInfoMode view);
-    void nextViewClick();
-    void PreviousBtnClick();
-    void NextBtnClick();
+    void onActivated();
+    void selectView(engine::RhythmFamily view);
+    void stepDays(int days);
     // Sets up the view and repaints; a new description when what is shown has changed.
     void showDay();
     void describe();
-    bool FormMouseWheel(const QPoint& global, int angleDelta);
+    bool handleWheel(const QPoint& global, int angleDelta);
 
-    shared::SharedState& state_;
-    DayInfoMode view_ = noView;
+    session::Session& session_;
+    DayInfoView view_;
     int dayOffset_ = 16;
     QFont regularFont_;
     QFont boldFont_;
@@ -82,7 +93,7 @@ private:
 
     // What the table showed at the last showDay; a change picks a new description.
     struct Shown {
-        DayInfoMode view = noView;
+        DayInfoView view;
         engine::Date date = 0;
         engine::Date birth = 0;
         QString person;

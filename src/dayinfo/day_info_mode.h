@@ -1,15 +1,17 @@
 #pragma once
+#include "engine/rhythms.h"
+
+#include <optional>
 
 namespace cyclora::dayinfo {
 
-// The day info window's views; 0 until the window is first activated.
-using DayInfoMode = int;
-inline constexpr DayInfoMode noView = 0;
-inline constexpr DayInfoMode primaryView = 1;
-inline constexpr DayInfoMode secondaryView = 2;
-inline constexpr DayInfoMode iChingView = 3;
+// The family of rhythms the day info window shows; none until the window is first activated.
+using DayInfoView = std::optional<engine::RhythmFamily>;
 
-// Clicking the table or the picture moves on: 1 to 2, 2 to 3, 3 to 1.
-constexpr DayInfoMode nextView(DayInfoMode view) { return view % 3 + 1; }
+// Clicking the table or the picture moves on: primary, secondary, I-Ching, primary again.
+constexpr engine::RhythmFamily nextView(engine::RhythmFamily view) {
+    return static_cast<engine::RhythmFamily>((static_cast<int>(view) + 1) %
+                                             engine::rhythmFamilyCount);
+}
 
 } // namespace cyclora::dayinfo

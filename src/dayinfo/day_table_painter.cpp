@@ -54,11 +54,16 @@ public:
         p_.setBrush(Qt::NoBrush);
         L_ = lineHeight(p_);
         lived_ = daysLived(in_.birthDate, in_.shownDate);
-        switch (in_.view) {
-        case primaryView: cycleView(primaryRhythms, "Primary rhythms on ", true); break;
-        case iChingView: cycleView(iChingRhythms, "I-Ching rhythms on ", false); break;
-        case secondaryView: secondaryTable(); break;
-        default: break; // nothing but the background before the first activation
+        if (!in_.view)
+            return; // nothing but the background before the first activation
+        switch (*in_.view) {
+        case engine::RhythmFamily::Primary:
+            cycleView(primaryRhythms, "Primary rhythms on ", true);
+            break;
+        case engine::RhythmFamily::IChing:
+            cycleView(iChingRhythms, "I-Ching rhythms on ", false);
+            break;
+        case engine::RhythmFamily::Secondary: secondaryTable(); break;
         }
     }
 

@@ -18,7 +18,7 @@ class QPainter;
 namespace cyclora::dayinfo {
 
 struct DayTableInput {
-    DayInfoMode view = noView;
+    DayInfoView view;
     engine::Date shownDate = 0;
     engine::Date birthDate = 0;
     QString personName;

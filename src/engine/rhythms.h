@@ -24,31 +24,34 @@ enum Rhythm : int {
 inline constexpr int rhythmCount = 10;
 inline constexpr int primaryCount = 4;
 
-enum class RhythmGroup {
-    Primary,
-    Secondary,
-    IChing
+// The three families of rhythms; each has a chart page, a day info view and a frame of the chart
+// settings window.
+enum class RhythmFamily {
+    Primary = 0,
+    Secondary = 1,
+    IChing = 2
 };
+inline constexpr int rhythmFamilyCount = 3;
 
 struct RhythmInfo {
     std::string_view name;
-    RhythmGroup group;
+    RhythmFamily family;
     int period;                       // 0 for the secondary rhythms
     std::array<Rhythm, 2> formedFrom; // the two primary rhythms of a secondary one
     std::uint32_t defaultColour;      // 0xRRGGBB
 };
 
 inline constexpr std::array<RhythmInfo, rhythmCount> rhythmTable{{
-    {"Physical", RhythmGroup::Primary, 23, {Physical, Physical}, 0xFF0000},
-    {"Emotional", RhythmGroup::Primary, 28, {Emotional, Emotional}, 0x008000},
-    {"Intellectual", RhythmGroup::Primary, 33, {Intellectual, Intellectual}, 0x0000FF},
-    {"Intuitive", RhythmGroup::Primary, 38, {Intuitive, Intuitive}, 0xFF00FF},
-    {"Wisdom", RhythmGroup::Secondary, 0, {Emotional, Intellectual}, 0x000080},
-    {"Mastery", RhythmGroup::Secondary, 0, {Intellectual, Physical}, 0x800000},
-    {"Passion", RhythmGroup::Secondary, 0, {Physical, Emotional}, 0x008000},
-    {"Aesthetic", RhythmGroup::IChing, 43, {Aesthetic, Aesthetic}, 0x800080},
-    {"Awareness", RhythmGroup::IChing, 48, {Awareness, Awareness}, 0x808000},
-    {"Spiritual", RhythmGroup::IChing, 53, {Spiritual, Spiritual}, 0x008080},
+    {"Physical", RhythmFamily::Primary, 23, {Physical, Physical}, 0xFF0000},
+    {"Emotional", RhythmFamily::Primary, 28, {Emotional, Emotional}, 0x008000},
+    {"Intellectual", RhythmFamily::Primary, 33, {Intellectual, Intellectual}, 0x0000FF},
+    {"Intuitive", RhythmFamily::Primary, 38, {Intuitive, Intuitive}, 0xFF00FF},
+    {"Wisdom", RhythmFamily::Secondary, 0, {Emotional, Intellectual}, 0x000080},
+    {"Mastery", RhythmFamily::Secondary, 0, {Intellectual, Physical}, 0x800000},
+    {"Passion", RhythmFamily::Secondary, 0, {Physical, Emotional}, 0x008000},
+    {"Aesthetic", RhythmFamily::IChing, 43, {Aesthetic, Aesthetic}, 0x800080},
+    {"Awareness", RhythmFamily::IChing, 48, {Awareness, Awareness}, 0x808000},
+    {"Spiritual", RhythmFamily::IChing, 53, {Spiritual, Spiritual}, 0x008080},
 }};
 
 inline constexpr std::string_view rhythmName(Rhythm rhythm) { return rhythmTable[rhythm].name; }

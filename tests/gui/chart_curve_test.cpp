@@ -1,8 +1,8 @@
 // The chart is painted faster than it was first written: curve points without one sin per pixel
 // column, straight lines filled instead of stroked. Both must give the very same pixels.
-#include "app/charts/chart_geometry.h"
-#include "app/charts/chart_painter.h"
-#include "app/charts/wave_heights.h"
+#include "charts/chart_geometry.h"
+#include "charts/chart_painter.h"
+#include "charts/wave_heights.h"
 #include "appearance/chart_attributes.h"
 #include "appearance/rhythm_pen.h"
 #include "engine/rhythms.h"
@@ -32,7 +32,7 @@ int referenceHeight(const ChartGeometry& g, int r, int period, int x) {
 QPolygon referencePoints(const ChartGeometry& g, std::int32_t lived, Rhythm rhythm) {
     const RhythmInfo& info = rhythmTable[rhythm];
     QPolygon points;
-    if (info.group == RhythmGroup::Secondary) {
+    if (info.family == RhythmFamily::Secondary) {
         const int p1 = rhythmTable[info.formedFrom[0]].period;
         const int p2 = rhythmTable[info.formedFrom[1]].period;
         for (int x = g.chartLeft + 1; x <= g.chartRight; ++x)

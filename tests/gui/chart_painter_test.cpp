@@ -1,7 +1,7 @@
 // Chart geometry and sampled pixels of painted pages at the designed surface size.
-#include "app/charts/chart_geometry.h"
-#include "app/charts/chart_images.h"
-#include "app/charts/chart_painter.h"
+#include "charts/chart_geometry.h"
+#include "charts/chart_images.h"
+#include "charts/chart_painter.h"
 #include "appearance/chart_attributes.h"
 #include "engine/date.h"
 
@@ -44,7 +44,7 @@ class ChartPixels : public ::testing::Test {
 protected:
     ChartPixels() : attributes(appearance::defaultAttributes()) {}
 
-    QImage paint(ChartPage page, engine::Date calculation, engine::Date birth) {
+    QImage paint(RhythmFamily page, engine::Date calculation, engine::Date birth) {
         QImage image(706, 356, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
@@ -67,7 +67,7 @@ QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 TEST_F(ChartPixels, DayBarsHaveTheHeightAndColourOfTheOverallPercent) {
     // Calculation date = birth: column 16 is day 0 (overall 56), column 17 day 1 (67),
     // column 23 day 7 (98), column 15 day -1 (44).
-    const QImage image = paint(ChartPage::Primary, birth, birth);
+    const QImage image = paint(RhythmFamily::Primary, birth, birth);
     const int mid = geometry.midY;
     struct Case {
         int column;
@@ -89,7 +89,7 @@ TEST_F(ChartPixels, DayBarsHaveTheHeightAndColourOfTheOverallPercent) {
 }
 
 TEST_F(ChartPixels, FrameGridAndSilverMiddleColumn) {
-    const QImage image = paint(ChartPage::Secondary, birth, birth);
+    const QImage image = paint(RhythmFamily::Secondary, birth, birth);
     EXPECT_EQ(at(image, 0, 0), QColor(Qt::white));
     EXPECT_EQ(at(image, geometry.columnLeft(3), 60), QColor(0x80, 0x80, 0x80)); // grid line
     EXPECT_EQ(at(image, geometry.columnLeft(3) + 5, geometry.topLineY()), QColor(0x80, 0x80, 0x80));
@@ -101,7 +101,7 @@ TEST_F(ChartPixels, FrameGridAndSilverMiddleColumn) {
 TEST_F(ChartPixels, SundaysAreRed) {
     // 13 Dec 2026 is a Sunday: with the calculation date 13 Dec it stands in column 16.
     const engine::Date sunday = *engine::makeDate(2026, 12, 13);
-    const QImage image = paint(ChartPage::IChing, sunday, birth);
+    const QImage image = paint(RhythmFamily::IChing, sunday, birth);
     auto hasRed = [&](int column, int top, int bottom) {
         for (int x = geometry.columnLeft(column) + 1; x < geometry.columnLeft(column + 1); ++x)
             for (int y = top; y < bottom; ++y) {
@@ -121,7 +121,7 @@ TEST_F(ChartPixels, SundaysAreRed) {
 
 TEST_F(ChartPixels, CurvesFollowTheWaveFromTheStartOfEachDay) {
     // Half a column after the birth column's left edge Physical stands 17 pixels up.
-    const QImage image = paint(ChartPage::Primary, birth, birth);
+    const QImage image = paint(RhythmFamily::Primary, birth, birth);
     const int x = geometry.columnLeft(16) + 11;
     EXPECT_EQ(at(image, x, geometry.midY - 17), QColor(0xFF, 0x00, 0x00));
 }
@@ -150,7 +150,7 @@ TEST_F(ChartPixels, DiamondsMarkPrimaryCriticalDaysOnly) {
     };
     int daysWith[4] = {};
     for (const engine::Date calculation : {birth, birth + 40, birth + 300}) {
-        const QImage image = paint(ChartPage::Primary, calculation, birth);
+        const QImage image = paint(RhythmFamily::Primary, calculation, birth);
         for (int column = 0; column < chartColumns; ++column) {
             const engine::DayRecord day =
                 engine::computeDayRecord(birth, calculation - calculationColumn + column, false);
@@ -162,7 +162,7 @@ TEST_F(ChartPixels, DiamondsMarkPrimaryCriticalDaysOnly) {
         }
     }
     // Day 0 has four critical rhythms and shows three; the spans also hold days with none and one.
-    EXPECT_EQ(diamondCount(paint(ChartPage::Primary, birth, birth), calculationColumn), 3);
+    EXPECT_EQ(diamondCount(paint(RhythmFamily::Primary, birth, birth), calculationColumn), 3);
     EXPECT_GT(daysWith[0], 0);
     EXPECT_GT(daysWith[1], 0);
 }

@@ -2,8 +2,8 @@
 // and printed to a PDF file.
 #include "main_window_fixture.h"
 
-#include "app/charts/chart_surface.h"
-#include "app/picture/chart_picture.h"
+#include "app/chart_surface.h"
+#include "charts/chart_picture.h"
 #include "engine/date.h"
 
 #include <QAction>

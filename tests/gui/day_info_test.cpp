@@ -2,7 +2,7 @@
 // description and the painted table.
 #include "main_window_fixture.h"
 
-#include "app/charts/chart_surface.h"
+#include "app/chart_surface.h"
 #include "dayinfo/day_info.h"
 #include "engine/day_rows.h"
 #include "engine/rhythms.h"
@@ -26,7 +26,7 @@
 #include <QWindow>
 
 using namespace cyclora;
-using dayinfo::TDayInfo;
+using dayinfo::DayInfoWindow;
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
         context_->random = [this] { return draws_++ * 37; };
     }
 
-    TDayInfo& dayInfo() { return form().dayInfo(); }
+    DayInfoWindow& dayInfo() { return form().dayInfo(); }
     QAction* command(const char* name) { return form().command(name); }
     QAction* dayInfoAction(const char* name) { return dayInfo().findChild<QAction*>(s(name)); }
     QTextEdit* memo() { return dayInfo().findChild<QTextEdit*>(s("Memo")); }
@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(becomesActive(dayInfo()));
     }
     void clickChart(int x, Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* chart = form().chartSurface(app::ChartPage::Primary);
+        QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
         QTest::mouseClick(chart, button, Qt::NoModifier, QPoint(x, chart->height() / 2));
     }
     QImage paintedTable() {
@@ -98,7 +98,7 @@ int redPixels(const QImage& image) {
 } // namespace
 
 TEST_F(DayInfoTest, CreatedHiddenWithItsControlsAndFonts) {
-    TDayInfo& w = dayInfo();
+    DayInfoWindow& w = dayInfo();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.objectName(), s("DayInfo"));
     EXPECT_EQ(w.windowTitle(), s(" Pulsenta: Day Info"));
@@ -147,7 +147,7 @@ TEST_F(DayInfoTest, BirthDateDayFromTheToolbar) {
     command("DOBBtn")->trigger();
     ASSERT_EQ(form().calculationDate(), birth);
     openFromToolbar();
-    TDayInfo& w = dayInfo();
+    DayInfoWindow& w = dayInfo();
     EXPECT_EQ(w.dayOffset(), 16);
     EXPECT_EQ(w.view(), dayinfo::primaryView);
     EXPECT_EQ(shownDate(), birth);
@@ -201,7 +201,7 @@ TEST_F(DayInfoTest, AltDOpensTheCalculationDateAgain) {
 
 TEST_F(DayInfoTest, ChartClicksOpenTheDayUnderThePointer) {
     setDate(QDate(2026, 6, 15));
-    QWidget* chart = form().chartSurface(app::ChartPage::Primary);
+    QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
     struct Case {
         int x;
         QDate shown;

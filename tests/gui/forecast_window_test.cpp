@@ -28,7 +28,7 @@
 #include <memory>
 
 using namespace cyclora;
-using forecast::ui::TFindDays;
+using forecast::ui::ForecastWindow;
 
 namespace {
 
@@ -42,8 +42,8 @@ protected:
     }
 
     // The window alone, shown and active, with its beeps counted.
-    std::unique_ptr<TFindDays> openWindow() {
-        auto window = std::make_unique<TFindDays>(form());
+    std::unique_ptr<ForecastWindow> openWindow() {
+        auto window = std::make_unique<ForecastWindow>(form());
         window->setBeep([this] { ++beeps_; });
         window->show();
         activate(*window);
@@ -69,7 +69,7 @@ protected:
             const auto state = weak.lock();
             if (!state)
                 return;
-            auto* window = form().findChild<TFindDays*>(s("FindDays"));
+            auto* window = form().findChild<ForecastWindow*>(s("FindDays"));
             if (!window || !window->isVisible()) {
                 if (--state->left > 0)
                     QTimer::singleShot(10, &form(), state->next);
@@ -354,7 +354,7 @@ TEST_F(ForecastWindowTest, StoredOptionsAreShownAndDefaultsReplaceABrokenStore) 
 
 TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
     start();
-    throughCommand("ToolButton6", [&](TFindDays& window) {
+    throughCommand("ToolButton6", [&](ForecastWindow& window) {
         EXPECT_EQ(QApplication::focusWidget(), in<QPushButton>(window, "GoBtn"))
             << QApplication::focusWidget()->objectName().toStdString()
             << QApplication::focusWidget()->metaObject()->className() << " active "
@@ -391,7 +391,7 @@ TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
         QTest::keyClick(window.windowHandle(), key, modifiers);
     };
     inWindow([&] { QTest::keyClick(form().windowHandle(), Qt::Key_C, Qt::AltModifier); },
-             [&](TFindDays& window) {
+             [&](ForecastWindow& window) {
                  click(window, "Cemcheck");
                  in<QLineEdit>(window, "DaysAmnt")->setText(s("2"));
                  in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
@@ -421,7 +421,7 @@ TEST_F(ForecastWindowTest, GoThatFindsNothingSaysSo) {
     // All four rhythms are critical together once, on 08.02.2048; from the day after, not for a
     // century and more.
     setCalculationDate(QDate(2048, 2, 9));
-    throughCommand("ToolButton6", [&](TFindDays& window) {
+    throughCommand("ToolButton6", [&](ForecastWindow& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         for (const char* box : {"Cphcheck", "Cemcheck", "Cinlcheck", "Cinvcheck"})
             click(window, box);
@@ -438,7 +438,7 @@ TEST_F(ForecastWindowTest, GoThatFindsNothingSaysSo) {
 TEST_F(ForecastWindowTest, SearchesStopAtTheCalendarsEnd) {
     start();
     setCalculationDate(QDate(9999, 12, 1));
-    throughCommand("ToolButton6", [&](TFindDays& window) {
+    throughCommand("ToolButton6", [&](ForecastWindow& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         in<QLineEdit>(window, "DaysAmnt")->setText(s("100"));
         click(window, "GoBtn");
@@ -455,7 +455,7 @@ TEST_F(ForecastWindowTest, AddToCalendarSavesTheDaysFound) {
     const QString ics = QDir(programFolder()).filePath(s("critical.ics"));
     dialogs_.queueFileName(ics);
     dialogs_.queueFileName(std::nullopt);
-    throughCommand("ToolButton6", [&](TFindDays& window) {
+    throughCommand("ToolButton6", [&](ForecastWindow& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         in<QLineEdit>(window, "DaysAmnt")->setText(s("4"));
         click(window, "CalendarBtn");

@@ -183,9 +183,9 @@ TEST_F(HelpTest, AboutBoxClosesWithEnterAndKeepsItsPlace) {
     EXPECT_EQ(storedSetting(s("Left"), key).toInt(), 150);
     EXPECT_FALSE(storedSetting(s("Height"), key).isValid());
     // Reused, not made again.
-    EXPECT_EQ(form().findChildren<app::TAboutBox*>().size(), 1);
+    EXPECT_EQ(form().findChildren<app::AboutBox*>().size(), 1);
     withAboutBox([](QDialog&) {});
-    EXPECT_EQ(form().findChildren<app::TAboutBox*>().size(), 1);
+    EXPECT_EQ(form().findChildren<app::AboutBox*>().size(), 1);
 }
 
 TEST_F(HelpTest, ClosingTheMainWindowClosesTheHelpWindows) {

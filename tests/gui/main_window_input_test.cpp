@@ -2,7 +2,7 @@
 // the wheel moves the date only over the chart pages, an unfocused list ignores the wheel.
 #include "main_window_fixture.h"
 
-#include "app/charts/chart_surface.h"
+#include "app/chart_surface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(InputTest, KeysGoToAnOpenMenuNotBehindIt) {
     auto* menu = child<QMenu>("PopupMenuCommon");
-    QWidget* chart = form().chartSurface(app::ChartPage::Primary);
+    QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
     menu->popup(centreOf(chart));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     keyToPopup(Qt::Key_Left);
@@ -131,7 +131,7 @@ TEST_F(InputTest, AnUnfocusedListIgnoresTheWheel) {
 TEST_F(InputTest, TheWheelOverTheTabsNeverChangesThePage) {
     auto* tabs = child<QTabWidget>("PageControl")->tabBar();
     wheelAt(&form(), centreOf(tabs), -120);
-    EXPECT_EQ(form().shownPage(), app::ChartPage::Primary);
+    EXPECT_EQ(form().shownPage(), engine::RhythmFamily::Primary);
 }
 
 TEST_F(InputTest, ASingleClickInTheDatePickerLetsDigitsReplaceTheDay) {
@@ -153,7 +153,7 @@ TEST_F(InputTest, AStoredPlaceOffEveryScreenCentresTheWindow) {
     setSetting(s("Height"), 575, key);
     setSetting(s("Width"), 722, key);
     form_.reset();
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(w.frameGeometry().topLeft()))
         << w.frameGeometry().x() << "," << w.frameGeometry().y();

@@ -2,7 +2,7 @@
 #include "activation.h"
 #include "main_window_fixture.h"
 
-#include "app/charts/chart_surface.h"
+#include "app/chart_surface.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,7 +136,7 @@ TEST_F(NavigationTest, EscapeAsksAndNoKeepsTheWindowOpen) {
 
 TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
     setDate(QDate(2026, 5, 5));
-    QWidget* chart = form().chartSurface(app::ChartPage::Primary);
+    QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
     wheelOver(chart, 120);
     EXPECT_EQ(date(), QDate(2026, 5, 6));
     wheelOver(chart, -120);

@@ -3,7 +3,7 @@
 #include "activation.h"
 #include "main_window_fixture.h"
 
-#include "app/charts/chart_surface.h"
+#include "app/chart_surface.h"
 #include "app/commands/key_table.h"
 #include "artwork/artwork.h"
 
@@ -92,7 +92,7 @@ TEST_F(ReachTest, ToolbarButtonsHaveHotPictures) {
 TEST_F(ReachTest, RightClickOnAChartOpensTheChartMenu) {
     form().command("Describe")->setVisible(true);
     child<QTabWidget>("PageControl")->setCurrentIndex(1);
-    QWidget* surface = form().chartSurface(ChartPage::Secondary);
+    QWidget* surface = form().chartSurface(RhythmFamily::Secondary);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(120, 40));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 40),
                             surface->mapToGlobal(QPoint(120, 40)));

@@ -1,7 +1,7 @@
 // Start-up, person selection and closing of the main window.
 #include "main_window_fixture.h"
 
-#include "app/charts/chart_painter.h"
+#include "charts/chart_painter.h"
 #include "engine/date.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ const QStringList threeGroups{
 } // namespace
 
 TEST_F(MainWindowTest, FirstStartWithoutSettingsOrDatabase) {
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     // No database anywhere: a default one is made and the user is told.
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].startsWith(s("Can't find current Names Database ")));
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsOrDatabase) {
 TEST_F(MainWindowTest, RestoresTheRememberedGroupAndPerson) {
     writeDatabase(threeGroups);
     storeMainSettings(2, 2, true);
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     EXPECT_TRUE(messages_.texts().isEmpty());
     EXPECT_TRUE(w.showDetailsChecked());
     EXPECT_FALSE(w.showPromptChecked());
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
     for (const Case c : {Case{7, 1, 0}, Case{-1, 1, 0}, Case{1, -1, 1}, Case{2, 9, 2}}) {
         writeDatabase(threeGroups);
         storeMainSettings(c.group, c.person);
-        app::TMainForm& w = start();
+        app::MainWindow& w = start();
         EXPECT_EQ(w.selectedGroupIndex(), c.expectedGroup) << c.group;
         const int groupSize[] = {2, 1, 3};
         const bool personInRange = c.person >= 0 && c.person < groupSize[c.expectedGroup];
@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, ADamagedAttributeStringGivesThatRhythmItsDefaultColour) {
     storeMainSettings();
     setSetting(s("PhAttrib"), s("abc,2,2"));
     setSetting(s("EmAttrib"), s("255,3,2"));
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     EXPECT_EQ(w.chartAttributes()[0].colour, appearance::defaultColour(0));
     EXPECT_EQ(w.chartAttributes()[0].style, 0);
     EXPECT_EQ(w.chartAttributes()[0].width, 1);
@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, ADamagedAttributeStringGivesThatRhythmItsDefaultColour) {
 TEST_F(MainWindowTest, PickingAGroupSelectsItsFirstPerson) {
     writeDatabase(threeGroups);
     setSetting(s("Main_ShowPrompt"), 0);
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     auto* groups = child<QComboBox>("Group1");
     auto* persons = child<QComboBox>("PName");
     groups->setCurrentIndex(2);
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, APersonWithAnUnreadableDateKeepsThePreviousValues) {
     writeDatabase({s("#My profiles"), s("Anna Berg|07.03.1970|F"), s("Zed|31.02.1999|M"),
                    s("#Celebrities"), s("Ada Lovelace|10.12.1815|F")});
     storeMainSettings();
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     child<QComboBox>("PName")->setCurrentIndex(1);
     Q_EMIT child<QComboBox>("PName")->activated(1);
     ASSERT_EQ(messages_.texts().size(), 1);
@@ -130,11 +130,11 @@ TEST_F(MainWindowTest, APersonWithAnUnreadableDateKeepsThePreviousValues) {
 TEST_F(MainWindowTest, SwitchingPagesKeepsTheSelectionAndEmptiesThePanels) {
     writeDatabase(threeGroups);
     setSetting(s("Main_ShowPrompt"), 0);
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     const int group = w.selectedGroupIndex();
     const QString person = w.selectedPersonName();
     child<QTabWidget>("PageControl")->setCurrentIndex(2);
-    EXPECT_EQ(w.shownPage(), app::ChartPage::IChing);
+    EXPECT_EQ(w.shownPage(), engine::RhythmFamily::IChing);
     EXPECT_EQ(w.selectedGroupIndex(), group);
     EXPECT_EQ(w.selectedPersonName(), person);
     for (int panel = 2; panel <= 4; ++panel)
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheSelectionAndEmptiesThePanels) {
 
 TEST_F(MainWindowTest, TogglingThePromptOptionIsStoredAtClose) {
     writeDatabase(threeGroups);
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     ASSERT_TRUE(w.showPromptChecked());
     child<QAction>("Prompt")->trigger();
     EXPECT_FALSE(w.showPromptChecked());
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, TogglingThePromptOptionIsStoredAtClose) {
 TEST_F(MainWindowTest, ClosingWritesTheSettingsAndThePosition) {
     writeDatabase(threeGroups);
     setSetting(s("Main_ShowPrompt"), 0);
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     child<QComboBox>("Group1")->setCurrentIndex(2);
     Q_EMIT child<QComboBox>("Group1")->activated(2);
     child<QComboBox>("PName")->setCurrentIndex(1);
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsAndThePosition) {
 TEST_F(MainWindowTest, AnUnwritableSettingsFileIsReportedOnceAtClose) {
     writeDatabase(threeGroups);
     setSetting(s("Main_ShowPrompt"), 0);
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     messages_.clear();
     // A folder where the file should be: no write can replace it, not even root's.
     QFile::remove(settingsPath());

@@ -6,7 +6,7 @@
 
 #include "namesdb/database_format.h"
 #include "namesdb/kept_original.h"
-#include "namesdb/ui/edit_db_form.h"
+#include "namesdb/ui/names_editor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -562,7 +562,7 @@ TEST_F(StartupPromptTest, TheSelectorChoosesThePersonAndCanTurnItselfOff) {
         in<QCheckBox>(selector, "ShowBox")->setChecked(true);
         click(selector, "OKButton");
     });
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(w.selectedGroupIndex(), 2);
     EXPECT_EQ(w.selectedPersonName(), s("Finn"));
@@ -616,7 +616,7 @@ TEST_F(StartupPromptTest, EscClosesTheSelectorAndItsChoiceCounts) {
         QTest::keyClick(selector.windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(selector.isVisible());
     });
-    app::TMainForm& w = start();
+    app::MainWindow& w = start();
     EXPECT_TRUE(shown);
     EXPECT_EQ(w.selectedGroupIndex(), 0);
     EXPECT_EQ(w.selectedPersonName(), s("Anna Berg"));

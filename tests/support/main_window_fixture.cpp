@@ -44,10 +44,10 @@ QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) 
     return platform::SettingsStore(settingsPath()).value(key, name);
 }
 
-app::TMainForm& MainWindowTest::start() {
+app::MainWindow& MainWindowTest::start() {
     context_ = std::make_unique<shared::AppContext>(shared::AppContext{
         programFolder(), *settings_, messages_, dialogs_, shell_, help_, clock_});
-    form_ = std::make_unique<app::TMainForm>(*context_);
+    form_ = std::make_unique<app::MainWindow>(*context_);
     shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());
     QApplication::instance()->installEventFilter(shortcuts_.get());
     // The start-up selector of a first activation is closed with OK, unless a test answers it.

@@ -36,8 +36,8 @@ protected:
                            const QString& key = QStringLiteral("SOFTWARE\\Wexlo\\Cyclora")) const;
 
     // Creates, shows and activates the main window.
-    cyclora::app::TMainForm& start();
-    cyclora::app::TMainForm& form() { return *form_; }
+    cyclora::app::MainWindow& start();
+    cyclora::app::MainWindow& form() { return *form_; }
     template <typename T>
     T* child(const char* name) {
         return form_->findChild<T*>(QString::fromUtf8(name));
@@ -53,6 +53,6 @@ protected:
     cyclora::platform::RecordingHelpViewer help_;
     cyclora::platform::FixedClock clock_{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
     std::unique_ptr<cyclora::shared::AppContext> context_;
-    std::unique_ptr<cyclora::app::TMainForm> form_;
+    std::unique_ptr<cyclora::app::MainWindow> form_;
     std::unique_ptr<cyclora::app::ShortcutHandler> shortcuts_;
 };

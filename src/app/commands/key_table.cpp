@@ -1,5 +1,10 @@
 #include "app/commands/key_table.h"
 
+#include "app/commands/command.h"
+#include "app/main_window.h"
+#include "dayinfo/day_info.h"
+#include "forecast/ui/find_days.h"
+
 namespace cyclora::app {
 
 namespace {
@@ -7,39 +12,41 @@ namespace {
 using enum KeyCondition;
 using enum KeyConsumed;
 
-constexpr std::string_view main = "MainForm";
-constexpr std::string_view forecast = "FindDays";
-constexpr std::string_view dayInfo = "DayInfo";
+constexpr std::string_view mainWindow = MainWindow::windowName;
+constexpr std::string_view forecastWindow = forecast::ui::ForecastWindow::windowName;
+constexpr std::string_view dayInfoWindow = dayinfo::DayInfoWindow::windowName;
+
+constexpr std::string_view run(Command command) { return commandName(command); }
 
 constexpr KeyBinding table[] = {
-    {main, Qt::Key_PageUp, None, "MonthMinus", Yes},
-    {main, Qt::Key_PageDown, None, "MonthPlus", Yes},
-    {main, Qt::Key_End, None, "TodayBtn", Yes},
-    {main, Qt::Key_Home, None, "DOBBtn", Yes},
-    {main, Qt::Key_Left, None, "DayMinus", Yes},
-    {main, Qt::Key_Right, None, "DayPlus", Yes},
-    {main, Qt::Key_Insert, Ctrl, "Copy1", Yes},
-    {main, Qt::Key_B, Alt, "DOBBtn", Always},
-    {main, Qt::Key_C, Ctrl, "Copy1", Yes},
-    {main, Qt::Key_C, AltWithoutCtrl, "ToolButton6", Always},
-    {main, Qt::Key_D, Alt, "ToolButton4", Always},
-    {main, Qt::Key_E, Alt, "AddBtn", Always},
-    {main, Qt::Key_F, Alt, "ToolButton6", Always},
-    {main, Qt::Key_H, Alt, "ToolButton9", Always},
-    {main, Qt::Key_O, Alt, "ToolButton8", Always},
-    {main, Qt::Key_P, Alt, "ToolButton1", Always},
-    {main, Qt::Key_S, Alt, "ToolButton2", Always},
-    {main, Qt::Key_T, Alt, "TodayBtn", Always},
+    {mainWindow, Qt::Key_PageUp, None, run(Command::MonthBack), Yes},
+    {mainWindow, Qt::Key_PageDown, None, run(Command::MonthForward), Yes},
+    {mainWindow, Qt::Key_End, None, run(Command::Today), Yes},
+    {mainWindow, Qt::Key_Home, None, run(Command::BirthDate), Yes},
+    {mainWindow, Qt::Key_Left, None, run(Command::DayBack), Yes},
+    {mainWindow, Qt::Key_Right, None, run(Command::DayForward), Yes},
+    {mainWindow, Qt::Key_Insert, Ctrl, run(Command::Copy), Yes},
+    {mainWindow, Qt::Key_B, Alt, run(Command::BirthDate), Always},
+    {mainWindow, Qt::Key_C, Ctrl, run(Command::Copy), Yes},
+    {mainWindow, Qt::Key_C, AltWithoutCtrl, run(Command::Forecast), Always},
+    {mainWindow, Qt::Key_D, Alt, run(Command::DayInfo), Always},
+    {mainWindow, Qt::Key_E, Alt, run(Command::NamesDatabase), Always},
+    {mainWindow, Qt::Key_F, Alt, run(Command::Forecast), Always},
+    {mainWindow, Qt::Key_H, Alt, run(Command::Help), Always},
+    {mainWindow, Qt::Key_O, Alt, run(Command::Options), Always},
+    {mainWindow, Qt::Key_P, Alt, run(Command::Print), Always},
+    {mainWindow, Qt::Key_S, Alt, run(Command::SavePicture), Always},
+    {mainWindow, Qt::Key_T, Alt, run(Command::Today), Always},
 
-    {forecast, Qt::Key_C, Alt, "LoadDefBtn", Always},
-    {forecast, Qt::Key_G, Alt, "GoBtn", Always},
+    {forecastWindow, Qt::Key_C, Alt, forecast::ui::ForecastWindow::defaultsCommandName, Always},
+    {forecastWindow, Qt::Key_G, Alt, forecast::ui::ForecastWindow::goCommandName, Always},
 
     // The view keys work without Alt, although the buttons' hints say "Alt + 1".
-    {dayInfo, Qt::Key_Left, None, "PreviousBtn", Yes},
-    {dayInfo, Qt::Key_Right, None, "NextBtn", Yes},
-    {dayInfo, Qt::Key_1, None, "PrimaryBtn", Yes},
-    {dayInfo, Qt::Key_2, None, "SecondaryBtn", Yes},
-    {dayInfo, Qt::Key_3, None, "IchingBtn", Yes},
+    {dayInfoWindow, Qt::Key_Left, None, dayinfo::DayInfoWindow::previousCommandName, Yes},
+    {dayInfoWindow, Qt::Key_Right, None, dayinfo::DayInfoWindow::nextCommandName, Yes},
+    {dayInfoWindow, Qt::Key_1, None, dayinfo::DayInfoWindow::primaryCommandName, Yes},
+    {dayInfoWindow, Qt::Key_2, None, dayinfo::DayInfoWindow::secondaryCommandName, Yes},
+    {dayInfoWindow, Qt::Key_3, None, dayinfo::DayInfoWindow::iChingCommandName, Yes},
 };
 
 bool holds(KeyCondition condition, Qt::KeyboardModifiers modifiers) {

@@ -43,7 +43,7 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
         const QWidget* active = QApplication::activeWindow();
         if (atWindow && active && watched == active->windowHandle() &&
             !QApplication::activePopupWidget())
-            return ApplicationEvents1ShortCut(static_cast<QKeyEvent*>(event));
+            return handleKey(static_cast<QKeyEvent*>(event));
         break;
     }
     case QEvent::ShortcutOverride:
@@ -68,7 +68,7 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool ShortcutHandler::ApplicationEvents1ShortCut(QKeyEvent* event) {
+bool ShortcutHandler::handleKey(QKeyEvent* event) {
     QWidget* active = QApplication::activeWindow();
     const int key = event->key();
 

@@ -33,7 +33,7 @@ protected:
 
 private:
     // True when the key is consumed.
-    bool ApplicationEvents1ShortCut(QKeyEvent* event);
+    bool handleKey(QKeyEvent* event);
 
     QWidget& mainWindow_;
     platform::MessageService& messages_;

@@ -4,7 +4,8 @@
 #include "engine/version.h"
 #include "platform/qt_text.h"
 #include "platform/shell.h"
-#include "shared_state/shared_state.h"
+#include "session/app_context.h"
+#include "settings/ui/window_place.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -48,18 +49,19 @@ QToolButton* linkButton(QWidget* parent, const char* name, int y, int icon, cons
 
 } // namespace
 
-TAboutBox::TAboutBox(shared::SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(QStringLiteral("AboutBox"));
-    FormCreate();
+AboutBox::AboutBox(session::AppContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+    setObjectName(QLatin1String(windowName));
+    build();
 }
 
-QString TAboutBox::mailAddress() {
+QString AboutBox::mailAddress() {
     return QStringLiteral("mailto:") + platform::toQString(engine::makerSupportAddress);
 }
 
-QString TAboutBox::webAddress() { return platform::toQString(engine::makerWebAddress); }
+QString AboutBox::webAddress() { return platform::toQString(engine::makerWebAddress); }
 
-void TAboutBox::FormCreate() {
+void AboutBox::build() {
     setWindowTitle(QStringLiteral(" About"));
     setFont(QFont(QStringLiteral("Sans Serif"), 8));
     // A fixed dialog border: no resizing, no minimize or maximize.
@@ -93,8 +95,9 @@ void TAboutBox::FormCreate() {
                            QStringLiteral("Write to ") + support);
     webLink_ = linkButton(panel, "WebLink", 136, artwork::LinkWeb, web.mid(web.indexOf(u"://") + 3),
                           QStringLiteral("Visit ") + web);
-    connect(mailLink_, &QToolButton::clicked, this, &TAboutBox::MailLinkClick);
-    connect(webLink_, &QToolButton::clicked, this, &TAboutBox::WebLinkClick);
+    // Failures are not reported: the shell's own message, if any, is enough.
+    connect(mailLink_, &QToolButton::clicked, this, [this] { context_.shell.open(mailAddress()); });
+    connect(webLink_, &QToolButton::clicked, this, [this] { context_.shell.open(webAddress()); });
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
@@ -103,30 +106,25 @@ void TAboutBox::FormCreate() {
     okButton_->setAutoDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    state_.restoreWindowPosition(*this, false);
+    settings::restoreWindowPlace(*this, context_.settings, false);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    onShown();
 }
 
-void TAboutBox::FormActivate() {
+void AboutBox::onShown() {
     productName_->setText(platform::toQString(engine::productTitle));
     version_->setText(QStringLiteral("Freeware"));
     okButton_->setFocus();
 }
 
-void TAboutBox::done(int result) {
-    FormClose();
+void AboutBox::done(int result) {
+    storePlace();
     QDialog::done(result);
 }
 
-void TAboutBox::FormClose() { state_.storeWindowPosition(*this, false); }
-
-// Failures are not reported: the shell's own message, if any, is enough.
-void TAboutBox::MailLinkClick() { state_.context().shell.open(mailAddress()); }
-
-void TAboutBox::WebLinkClick() { state_.context().shell.open(webAddress()); }
+void AboutBox::storePlace() { settings::storeWindowPlace(*this, context_.settings, false); }
 
 } // namespace cyclora::app

@@ -1,5 +1,5 @@
 #pragma once
-// TAboutBox: the product title, "Freeware", the author and the maker, and the maker's support
+// The About box: the product title, "Freeware", the author and the maker, and the maker's support
 // e-mail and web addresses as links the desktop's shell opens. Modal, created once, its place
 // (not its size) remembered under "AboutBox".
 #include <QDialog>
@@ -8,16 +8,18 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace cyclora::shared {
-class SharedState;
+namespace cyclora::session {
+struct AppContext;
 }
 
 namespace cyclora::app {
 
-class TAboutBox final : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(shared::SharedState& state, QWidget* parent = nullptr);
+    static constexpr char windowName[] = "AboutBox";
+
+    explicit AboutBox(session::AppContext& context, QWidget* parent = nullptr);
 
     // What the two links open.
     static QString mailAddress();
@@ -29,13 +31,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void MailLinkClick();
-    void WebLinkClick();
+    void build();
+    void onShown();
+    void storePlace();
 
-    shared::SharedState& state_;
+    session::AppContext& context_;
     QLabel* productName_ = nullptr;
     QLabel* version_ = nullptr;
     QToolButton* mailLink_ = nullptr;

@@ -1,7 +1,9 @@
 // The help menu of the toolbar's Help button and Alt+H: four topics of the help file and the
 // About box.
 #include "app/help/about_box.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
+
+#include "session/session.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,42 +12,42 @@
 
 namespace cyclora::app {
 
-void TMainForm::buildHelpMenu() {
+void MainWindow::buildHelpMenu() {
     helpMenu_ = new QMenu(this);
-    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    helpMenu_->setObjectName(QLatin1String(helpMenuName));
     struct Item {
         const char* name;
         const char* caption;
-        int topic;
+        help::HelpTopic topic;
     };
     static constexpr Item topics[] = {
-        {"Index2", "Help (F1)", 0},
-        {"Gettingstarted2", "Getting started", 10},
-        {"Theoverview1", "The overview", 4},
-        {"Theory2", "Theory", 1},
+        {"Index2", "Help (F1)", help::HelpTopic::About},
+        {"Gettingstarted2", "Getting started", help::HelpTopic::GettingStarted},
+        {"Theoverview1", "The overview", help::HelpTopic::Overview},
+        {"Theory2", "Theory", help::HelpTopic::Theory},
     };
     for (const Item& item : topics) {
         QAction* action = helpMenu_->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
-        const int topic = item.topic;
-        connect(action, &QAction::triggered, this, [this, topic] { OpenHelpTopic(topic); });
+        const help::HelpTopic topic = item.topic;
+        connect(action, &QAction::triggered, this, [this, topic] { openHelp(topic); });
     }
     helpMenu_->addSeparator()->setObjectName(QStringLiteral("N4"));
     QAction* about = helpMenu_->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About2"));
-    connect(about, &QAction::triggered, this, &TMainForm::About2Click);
+    connect(about, &QAction::triggered, this, &MainWindow::openAbout);
 }
 
-void TMainForm::ToolButton9Click() {
+void MainWindow::popUpHelpMenu() {
     // Just below the toolbar, at the Help button's left edge, like the options menu.
     const int x = helpButton_->mapToGlobal(QPoint(0, 0)).x();
     const int y = toolBar_->mapToGlobal(QPoint(0, toolBar_->height() - 1)).y();
     helpMenu_->popup(QPoint(x, y));
 }
 
-void TMainForm::About2Click() {
+void MainWindow::openAbout() {
     if (!aboutBox_)
-        aboutBox_ = new TAboutBox(*this, this);
+        aboutBox_ = new AboutBox(session_.context(), this);
     aboutBox_->exec();
 }
 

@@ -5,7 +5,8 @@
 #include "platform/dialog_service.h"
 #include "platform/message_service.h"
 #include "platform/qt_text.h"
-#include "shared_state/shared_state.h"
+#include "session/session.h"
+#include "settings/ui/window_place.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,8 +61,9 @@ constexpr int headingY = 16, firstRowY = 34, rowStep = 26, rowHeight = 22;
 
 } // namespace
 
-TCColors::TCColors(shared::SharedState& state, QWidget* parent) : QDialog(parent), state_(state) {
-    setObjectName(s("CColors"));
+ChartSettingsWindow::ChartSettingsWindow(session::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName(QLatin1String(windowName));
     setWindowTitle(s(" Chart Settings"));
     setFont(QFont(s("Sans Serif"), 8));
     setFixedSize(569, 462);
@@ -77,16 +79,16 @@ TCColors::TCColors(shared::SharedState& state, QWidget* parent) : QDialog(parent
         const char* caption;
         const char* hint;
         int x;
-        void (TCColors::*click)();
+        void (ChartSettingsWindow::*click)();
     };
     const ButtonRow buttons[] = {
         {"SetMonoBtn", "Monochrome ", "Default settings for black&white printers", 8,
-         &TCColors::SetMonoBtnClick},
+         &ChartSettingsWindow::makeMonochrome},
         {"LoadDefBtn", "By default", "Set all charts into initial values", 101,
-         &TCColors::LoadDefBtnClick},
-        {"NotesBtn", "Notes", "Additional info", 194, &TCColors::NotesBtnClick},
-        {"CancelBtn", "Cancel", "Cancel changes and close form", 383, &TCColors::CancelBtnClick},
-        {"OkBtn", "Ok", "Accept changes and close form", 476, &TCColors::OkBtnClick},
+         &ChartSettingsWindow::restoreDefaults},
+        {"NotesBtn", "Notes", "Additional info", 194, &ChartSettingsWindow::showNotes},
+        {"CancelBtn", "Cancel", "Cancel changes and close form", 383, &ChartSettingsWindow::cancelEdits},
+        {"OkBtn", "Ok", "Accept changes and close form", 476, &QDialog::accept},
     };
     for (const ButtonRow& row : buttons) {
         auto* button = new QPushButton(s(row.caption), this);
@@ -97,12 +99,12 @@ TCColors::TCColors(shared::SharedState& state, QWidget* parent) : QDialog(parent
         connect(button, &QPushButton::clicked, this, row.click);
     }
 
-    state_.restoreWindowPosition(*this, false);
+    settings::restoreWindowPlace(*this, session_.context().settings, false);
 }
 
-TCColors::~TCColors() = default;
+ChartSettingsWindow::~ChartSettingsWindow() = default;
 
-void TCColors::buildFrame(RhythmFamily family, const QRect& place) {
+void ChartSettingsWindow::buildFrame(RhythmFamily family, const QRect& place) {
     const FamilyFrame& f = frames[static_cast<int>(family)];
     auto* frame = new QGroupBox(s(f.caption), this);
     frame->setGeometry(place);
@@ -154,14 +156,14 @@ void TCColors::buildFrame(RhythmFamily family, const QRect& place) {
             control->setProperty(rhythmProperty, rhythm);
 
         QPushButton* button = row.colour;
-        connect(button, &QPushButton::clicked, this, [this, button] { ColorBtnClick(button); });
+        connect(button, &QPushButton::clicked, this, [this, button] { chooseColour(button); });
         QComboBox* style = row.style;
-        connect(style, &QComboBox::activated, this, [this, style] { StyleChange(style); });
+        connect(style, &QComboBox::activated, this, [this, style] { applyStyle(style); });
         QComboBox* width = row.width;
-        connect(width, &QComboBox::activated, this, [this, width] { WidthChange(width); });
+        connect(width, &QComboBox::activated, this, [this, width] { applyWidth(width); });
     }
 
-    auto* example = new RhythmExampleView(family, state_.chartAttributes(), frame);
+    auto* example = new RhythmExampleView(family, session_.chartAttributes(), frame);
     example->setObjectName(s(f.example));
     example->setToolTip(s(f.exampleHint));
     example->setAccessibleName(s(f.exampleHint));
@@ -169,35 +171,41 @@ void TCColors::buildFrame(RhythmFamily family, const QRect& place) {
     examples_[static_cast<std::size_t>(family)] = example;
 }
 
-int TCColors::rhythmOf(const QObject* control) {
+int ChartSettingsWindow::rhythmOf(const QObject* control) {
     const QVariant rhythm = control ? control->property(rhythmProperty) : QVariant();
     return rhythm.isValid() ? rhythm.toInt() : -1;
 }
 
-ChartAttribute& TCColors::attribute(int rhythm) {
-    return state_.chartAttributes()[static_cast<std::size_t>(rhythm)];
+const ChartAttribute& ChartSettingsWindow::attribute(int rhythm) const {
+    return session_.chartAttributes()[static_cast<std::size_t>(rhythm)];
 }
 
-void TCColors::showEvent(QShowEvent* event) {
+void ChartSettingsWindow::changeAttribute(int rhythm, const ChartAttribute& changed) {
+    ChartAttributes attributes = session_.chartAttributes();
+    attributes[static_cast<std::size_t>(rhythm)] = changed;
+    session_.setChartAttributes(attributes);
+}
+
+void ChartSettingsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    beginEditing();
 }
 
-void TCColors::FormActivate() {
+void ChartSettingsWindow::beginEditing() {
     // Taken each time the window opens, not when it gets the focus back from the colour dialog,
     // so Cancel puts back what was there before the window opened.
-    backup_ = state_.chartAttributes();
+    backup_ = session_.chartAttributes();
     showAttributes();
 }
 
-void TCColors::showLabelColour(int rhythm) {
+void ChartSettingsWindow::showLabelColour(int rhythm) {
     QLabel* label = rows_[static_cast<std::size_t>(rhythm)].label;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, windowsColour(attribute(rhythm).colour));
     label->setPalette(palette);
 }
 
-void TCColors::showAttributes() {
+void ChartSettingsWindow::showAttributes() {
     for (int rhythm = 0; rhythm < engine::rhythmCount; ++rhythm) {
         const ChartAttribute& a = attribute(rhythm);
         const Row& row = rows_[static_cast<std::size_t>(rhythm)];
@@ -210,72 +218,78 @@ void TCColors::showAttributes() {
         example->update();
 }
 
-void TCColors::redrawExample(int rhythm) {
+void ChartSettingsWindow::redrawExample(int rhythm) {
     examples_[static_cast<std::size_t>(familyOf(rhythm))]->update();
 }
 
-void TCColors::ColorBtnClick(const QPushButton* button) {
+void ChartSettingsWindow::chooseColour(const QPushButton* button) {
     const int rhythm = rhythmOf(button);
     if (rhythm < 0)
         return;
     // The dialog starts from the colour it gave last time, not from the rhythm's.
-    const std::optional<QColor> chosen = state_.context().dialogs.colour(lastColour_);
+    const std::optional<QColor> chosen = session_.context().dialogs.colour(lastColour_);
     if (!chosen)
         return;
     lastColour_ = *chosen;
-    attribute(rhythm).colour =
+    ChartAttribute changed = attribute(rhythm);
+    changed.colour =
         static_cast<std::int32_t>(chosen->red() | (chosen->green() << 8) | (chosen->blue() << 16));
+    changeAttribute(rhythm, changed);
     showLabelColour(rhythm);
     redrawExample(rhythm);
 }
 
-void TCColors::StyleChange(const QComboBox* list) {
+void ChartSettingsWindow::applyStyle(const QComboBox* list) {
     const int rhythm = rhythmOf(list);
     if (rhythm < 0 || list->currentIndex() < 0)
         return;
-    attribute(rhythm).style = static_cast<std::uint8_t>(list->currentIndex());
+    ChartAttribute changed = attribute(rhythm);
+    changed.style = static_cast<std::uint8_t>(list->currentIndex());
+    changeAttribute(rhythm, changed);
     redrawExample(rhythm);
 }
 
-void TCColors::WidthChange(const QComboBox* list) {
+void ChartSettingsWindow::applyWidth(const QComboBox* list) {
     const int rhythm = rhythmOf(list);
     if (rhythm < 0 || list->currentIndex() < 0)
         return;
-    attribute(rhythm).width = list->currentIndex() + 1;
+    ChartAttribute changed = attribute(rhythm);
+    changed.width = list->currentIndex() + 1;
+    changeAttribute(rhythm, changed);
     redrawExample(rhythm);
 }
 
-void TCColors::SetMonoBtnClick() {
+void ChartSettingsWindow::makeMonochrome() {
+    ChartAttributes attributes = session_.chartAttributes();
     for (int rhythm = 0; rhythm < engine::rhythmCount; ++rhythm) {
-        attribute(rhythm).style = monochromeStyles[rhythm];
-        attribute(rhythm).width = 1;
+        attributes[static_cast<std::size_t>(rhythm)].style = monochromeStyles[rhythm];
+        attributes[static_cast<std::size_t>(rhythm)].width = 1;
     }
+    session_.setChartAttributes(attributes);
     showAttributes();
 }
 
-void TCColors::LoadDefBtnClick() {
-    setDefaultAttributes(state_.chartAttributes());
+void ChartSettingsWindow::restoreDefaults() {
+    session_.setChartAttributes(defaultAttributes());
     showAttributes();
 }
 
-void TCColors::NotesBtnClick() {
-    state_.context().messages.ask(
+void ChartSettingsWindow::showNotes() {
+    session_.context().messages.ask(
         s("Chart notes"),
         s("Dotted or dashed styles are not available on Win95/98 \n"
           "Dotted or dashed styles are not available when the Width property is not 1 \n"),
         platform::MessageButtons::Ok, platform::MessageIcon::None);
 }
 
-void TCColors::OkBtnClick() { accept(); }
-
-void TCColors::CancelBtnClick() {
-    state_.chartAttributes() = backup_;
+void ChartSettingsWindow::cancelEdits() {
+    session_.setChartAttributes(backup_);
     reject();
 }
 
-void TCColors::done(int result) {
+void ChartSettingsWindow::done(int result) {
     // Every way of closing (Ok, Cancel, the close box, Esc) ends here.
-    state_.storeWindowPosition(*this, false);
+    settings::storeWindowPlace(*this, session_.context().settings, false);
     QDialog::done(result);
 }
 

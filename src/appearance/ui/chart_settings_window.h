@@ -1,6 +1,6 @@
 #pragma once
-// TCColors, the chart settings window: colour, line style and width of every rhythm's curve,
-// with a live example of each family. Changes go into the shared chartAttributes at once;
+// The chart settings window: colour, line style and width of every rhythm's curve, with a live
+// example of each family. Changes go into the session's chart attributes at once;
 // Cancel puts back the copy taken when the window was opened, Ok and the close box keep them.
 #include "appearance/chart_attributes.h"
 #include "appearance/rhythm_family.h"
@@ -15,20 +15,22 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace cyclora::shared {
-class SharedState;
+namespace cyclora::session {
+class Session;
 }
 
 namespace cyclora::appearance {
 
 class RhythmExampleView;
 
-class TCColors final : public QDialog {
+class ChartSettingsWindow final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TCColors)
+    Q_DISABLE_COPY_MOVE(ChartSettingsWindow)
 public:
-    explicit TCColors(shared::SharedState& state, QWidget* parent = nullptr);
-    ~TCColors() override;
+    static constexpr char windowName[] = "CColors";
+
+    explicit ChartSettingsWindow(session::Session& session, QWidget* parent = nullptr);
+    ~ChartSettingsWindow() override;
 
     // The rhythm index a row's control belongs to (its "rhythm" property), or -1.
     static int rhythmOf(const QObject* control);
@@ -47,22 +49,23 @@ private:
     };
 
     void buildFrame(RhythmFamily family, const QRect& place);
-    void FormActivate();
+    void beginEditing();
     void showAttributes();
     void redrawExample(int rhythm);
     void showLabelColour(int rhythm);
-    ChartAttribute& attribute(int rhythm);
+    const ChartAttribute& attribute(int rhythm) const;
+    // Hands the session every attribute with this one changed.
+    void changeAttribute(int rhythm, const ChartAttribute& changed);
 
-    void ColorBtnClick(const QPushButton* button);
-    void StyleChange(const QComboBox* list);
-    void WidthChange(const QComboBox* list);
-    void SetMonoBtnClick();
-    void LoadDefBtnClick();
-    void NotesBtnClick();
-    void OkBtnClick();
-    void CancelBtnClick();
+    void chooseColour(const QPushButton* button);
+    void applyStyle(const QComboBox* list);
+    void applyWidth(const QComboBox* list);
+    void makeMonochrome();
+    void restoreDefaults();
+    void showNotes();
+    void cancelEdits();
 
-    shared::SharedState& state_;
+    session::Session& session_;
     ChartAttributes backup_{};
     QColor lastColour_ = Qt::black;
     std::array<Row, engine::rhythmCount> rows_{};

@@ -5,7 +5,8 @@
 #include "platform/clock.h"
 #include "platform/dialog_service.h"
 #include "platform/qt_dates.h"
-#include "shared_state/shared_state.h"
+#include "session/session.h"
+#include "settings/ui/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +42,9 @@ void setItem(QComboBox* list, int item) {
 
 } // namespace
 
-TFindDays::TFindDays(shared::SharedState& state, QWidget* parent)
-    : QDialog(parent), state_(state), beep_(&QApplication::beep) {
-    setObjectName(QStringLiteral("FindDays"));
+ForecastWindow::ForecastWindow(session::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), beep_(&QApplication::beep) {
+    setObjectName(QLatin1String(windowName));
     setWindowTitle(QStringLiteral(" Personal Forecast"));
     // A fixed single border with the system menu only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -65,16 +66,16 @@ TFindDays::TFindDays(shared::SharedState& state, QWidget* parent)
     connect(daysAmnt_, &QLineEdit::textChanged, this,
             [this](const QString& text) { options_.setDayCountText(text); });
     daysAmnt_->installEventFilter(this);
-    connect(loadDefBtn_, &QPushButton::clicked, loadDefAction_, &QAction::trigger);
-    connect(goBtn_, &QPushButton::clicked, goAction_, &QAction::trigger);
-    connect(loadDefAction_, &QAction::triggered, this, &TFindDays::LoadDefBtnClick);
-    connect(goAction_, &QAction::triggered, this, &TFindDays::GoBtnClick);
-    connect(canxBtn_, &QPushButton::clicked, this, &QWidget::close);
-    connect(calendarBtn_, &QPushButton::clicked, this, &TFindDays::CalendarBtnClick);
-    FormCreate();
+    connect(defaultsButton_, &QPushButton::clicked, defaultsAction_, &QAction::trigger);
+    connect(goButton_, &QPushButton::clicked, goAction_, &QAction::trigger);
+    connect(defaultsAction_, &QAction::triggered, this, &ForecastWindow::restoreDefaults);
+    connect(goAction_, &QAction::triggered, this, &ForecastWindow::search);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(calendarButton_, &QPushButton::clicked, this, &ForecastWindow::exportCalendar);
+    loadOptions();
 }
 
-void TFindDays::connectTab(ForecastKind kind) {
+void ForecastWindow::connectTab(ForecastKind kind) {
     TabControls& controls = tab(kind);
     // Each change goes to the model; showOptions then puts what the rules made of it back.
     connect(controls.showAll, &QCheckBox::toggled, this, [this, kind](bool ticked) {
@@ -114,7 +115,7 @@ void TFindDays::connectTab(ForecastKind kind) {
     }
 }
 
-void TFindDays::showOptions() {
+void ForecastWindow::showOptions() {
     for (const ForecastKind kind : boxedKinds) {
         TabControls& controls = tab(kind);
         setChecked(controls.showAll, options_.showAll(kind));
@@ -144,59 +145,57 @@ void TFindDays::showOptions() {
     }
 }
 
-ForecastKind TFindDays::shownKind() const {
+ForecastKind ForecastWindow::shownKind() const {
     return static_cast<ForecastKind>(std::clamp(showDays_->currentIndex(), 0, 3));
 }
 
-void TFindDays::FormCreate() {
-    state_.restoreWindowPosition(*this, false);
-    options_ = loadForecastOptions(state_.context().settings);
+void ForecastWindow::loadOptions() {
+    settings::restoreWindowPlace(*this, session_.context().settings, false);
+    options_ = loadForecastOptions(session_.context().settings);
     showOptions();
     showDays_->setCurrentIndex(0);
 }
 
-void TFindDays::changeEvent(QEvent* event) {
+void ForecastWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        goButton_->setFocus();
 }
 
-void TFindDays::FormActivate() { goBtn_->setFocus(); }
-
-void TFindDays::done(int result) {
+void ForecastWindow::done(int result) {
     // Esc, the Close button and the title bar all end here; a second call finds the window hidden.
     if (isVisible())
-        FormClose();
+        saveOptions();
     QDialog::done(result);
 }
 
-void TFindDays::FormClose() {
-    saveForecastOptions(options_, state_.context().settings);
-    state_.storeWindowPosition(*this, false);
+void ForecastWindow::saveOptions() {
+    saveForecastOptions(options_, session_.context().settings);
+    settings::storeWindowPlace(*this, session_.context().settings, false);
 }
 
-void TFindDays::LoadDefBtnClick() {
+void ForecastWindow::restoreDefaults() {
     options_.loadDefaults();
     showOptions();
 }
 
-ForecastContext TFindDays::searchContext(const QString& reportPath) const {
-    return {{state_.selectedPersonName(), state_.birthDate()},
-            platform::toSerial(state_.calculationDate()),
-            platform::toSerial(state_.context().clock.today()),
+ForecastContext ForecastWindow::searchContext(const QString& reportPath) const {
+    return {{session_.personName(), session_.birthDate()},
+            session_.calculationSerial(),
+            platform::toSerial(session_.context().clock.today()),
             reportPath,
             true};
 }
 
-void TFindDays::GoBtnClick() {
-    shared::AppContext& context = state_.context();
+void ForecastWindow::search() {
+    session::AppContext& context = session_.context();
     runForecast(options_, shownKind(), searchContext(reportFilePath(context.programFolder)),
                 context.messages, context.shell);
     showOptions(); // the corrected count
 }
 
-void TFindDays::CalendarBtnClick() {
-    shared::AppContext& context = state_.context();
+void ForecastWindow::exportCalendar() {
+    session::AppContext& context = session_.context();
     const std::optional<ForecastRun> run = runForecast(
         options_, shownKind(), searchContext(QString()), context.messages, context.shell);
     showOptions();
@@ -209,13 +208,13 @@ void TFindDays::CalendarBtnClick() {
         saveCalendar(*path, run->report, context.clock.now(), context.messages);
 }
 
-bool TFindDays::eventFilter(QObject* watched, QEvent* event) {
+bool ForecastWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == daysAmnt_ && event->type() == QEvent::KeyPress)
-        return DigCheck(static_cast<QKeyEvent*>(event));
+        return refuseNonDigit(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
-bool TFindDays::DigCheck(QKeyEvent* event) {
+bool ForecastWindow::refuseNonDigit(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         focusNextChild();
         return true;

@@ -1,5 +1,5 @@
 #pragma once
-// TFindDays, the forecast window: what the search looks for, and the Go button that runs it.
+// The forecast window: what the search looks for, and the Go button that runs it.
 //
 // The window shows a ForecastOptions model and sends every change of a control to it; after each
 // change every control is set from the model again (with its signals blocked), so the rules
@@ -23,16 +23,21 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
-namespace cyclora::shared {
-class SharedState;
+namespace cyclora::session {
+class Session;
 }
 
 namespace cyclora::forecast::ui {
 
-class TFindDays final : public QDialog {
+class ForecastWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit TFindDays(shared::SharedState& state, QWidget* parent = nullptr);
+    // The objectNames the settings, the key table and the help topics know it and its commands by.
+    static constexpr char windowName[] = "FindDays";
+    static constexpr char goCommandName[] = "GoBtn";
+    static constexpr char defaultsCommandName[] = "LoadDefBtn";
+
+    explicit ForecastWindow(session::Session& session, QWidget* parent = nullptr);
 
     const ForecastOptions& options() const { return options_; }
     // The tab shown in ShowDays.
@@ -68,18 +73,18 @@ private:
                              QWidget* parent);
     TabControls& tab(ForecastKind kind) { return tabs_[static_cast<std::size_t>(kind)]; }
 
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void GoBtnClick();
-    void LoadDefBtnClick();
-    void CalendarBtnClick();
-    bool DigCheck(QKeyEvent* event);
+    void loadOptions();
+    void saveOptions();
+    void search();
+    void restoreDefaults();
+    void exportCalendar();
+    // Lets only digits into the day count; true when the key was refused.
+    bool refuseNonDigit(QKeyEvent* event);
     // Every control set from the model.
     void showOptions();
     ForecastContext searchContext(const QString& reportPath) const;
 
-    shared::SharedState& state_;
+    session::Session& session_;
     ForecastOptions options_;
     std::function<void()> beep_;
 
@@ -87,11 +92,11 @@ private:
     std::array<TabControls, 3> tabs_{};
     std::array<QRadioButton*, 3> stressButtons_{}; // Str_all, Str_women, Str_men
     QLineEdit* daysAmnt_ = nullptr;
-    QPushButton* loadDefBtn_ = nullptr;
-    QPushButton* canxBtn_ = nullptr;
-    QPushButton* calendarBtn_ = nullptr;
-    QPushButton* goBtn_ = nullptr;
-    QAction* loadDefAction_ = nullptr;
+    QPushButton* defaultsButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* calendarButton_ = nullptr;
+    QPushButton* goButton_ = nullptr;
+    QAction* defaultsAction_ = nullptr;
     QAction* goAction_ = nullptr;
 };
 

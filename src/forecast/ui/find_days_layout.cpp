@@ -4,7 +4,6 @@
 
 #include "artwork/artwork.h"
 #include "platform/ui/input_habits.h"
-#include "shared_state/shared_state.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -53,7 +52,7 @@ QIcon iconAt(const QList<QIcon>& icons, int index) {
 
 } // namespace
 
-void TFindDays::buildLayout() {
+void ForecastWindow::buildLayout() {
     QFont font(l1("Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
@@ -76,7 +75,7 @@ void TFindDays::buildLayout() {
     for (const auto& page : pages) {
         page.page->setObjectName(l1(page.name));
         page.page->setAccessibleName(l1(page.caption));
-        const int index = showDays_->addTab(page.page, iconAt(state_.smallWeather(), page.icon),
+        const int index = showDays_->addTab(page.page, iconAt(artwork::smallWeatherIcons(), page.icon),
                                             l1(page.caption));
         showDays_->setTabToolTip(index, l1(page.caption));
     }
@@ -91,7 +90,7 @@ void TFindDays::buildLayout() {
     buildBottom();
 }
 
-QComboBox* TFindDays::thresholdList(ForecastKind kind, const QString& name,
+QComboBox* ForecastWindow::thresholdList(ForecastKind kind, const QString& name,
                                     const QString& accessibleName, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
@@ -105,14 +104,14 @@ QComboBox* TFindDays::thresholdList(ForecastKind kind, const QString& name,
         const QString text =
             sunny ? QString::number(sunnyMinimum(item)) + l1("% or higher")
                   : l1("less than ") + QString::number(rainyShownPercent(item)) + u'%';
-        list->addItem(iconAt(state_.smallWeather(), sunny ? sunnyIcons[item] : rainyIcons[item]),
+        list->addItem(iconAt(artwork::smallWeatherIcons(), sunny ? sunnyIcons[item] : rainyIcons[item]),
                       text);
     }
     platform::ignoreWheelUnlessFocused(*list);
     return list;
 }
 
-QWidget* TFindDays::buildThresholdPage(ForecastKind kind) {
+QWidget* ForecastWindow::buildThresholdPage(ForecastKind kind) {
     auto* page = new QWidget;
     TabControls& controls = tab(kind);
     const QString p = prefix(kind);
@@ -146,7 +145,7 @@ QWidget* TFindDays::buildThresholdPage(ForecastKind kind) {
     return page;
 }
 
-QWidget* TFindDays::buildCriticalPage() {
+QWidget* ForecastWindow::buildCriticalPage() {
     auto* page = new QWidget;
     TabControls& controls = tab(ForecastKind::Critical);
     controls.showAll =
@@ -166,7 +165,7 @@ QWidget* TFindDays::buildCriticalPage() {
     return page;
 }
 
-QWidget* TFindDays::buildStressPage() {
+QWidget* ForecastWindow::buildStressPage() {
     auto* page = new QWidget;
     auto* group = place(new QGroupBox(l1(" Stressful days "), page), "GroupBox1", 8, 10, 272, 110);
     const struct {
@@ -183,7 +182,7 @@ QWidget* TFindDays::buildStressPage() {
     return page;
 }
 
-void TFindDays::buildBottom() {
+void ForecastWindow::buildBottom() {
     auto* first = label(l1("Display first"), this, 8, 278, 66);
     daysAmnt_ = place(new QLineEdit(this), "DaysAmnt", 76, 275, 34, 21);
     daysAmnt_->setMaxLength(3);
@@ -191,24 +190,24 @@ void TFindDays::buildBottom() {
     first->setBuddy(daysAmnt_);
     label(l1("results"), this, 116, 278, 50);
 
-    loadDefBtn_ = place(new QPushButton(l1("By default"), this), "LoadDefBtn", 208, 273, 90, 25);
-    loadDefBtn_->setToolTip(l1("Set all options into initial values (Alt+C)"));
-    canxBtn_ = place(new QPushButton(l1("Close"), this), "CanxBtn", 56, 316, 70, 25);
-    canxBtn_->setToolTip(l1("Close form (ESC)"));
-    calendarBtn_ =
+    defaultsButton_ = place(new QPushButton(l1("By default"), this), defaultsCommandName, 208, 273, 90, 25);
+    defaultsButton_->setToolTip(l1("Set all options into initial values (Alt+C)"));
+    closeButton_ = place(new QPushButton(l1("Close"), this), "CanxBtn", 56, 316, 70, 25);
+    closeButton_->setToolTip(l1("Close form (ESC)"));
+    calendarButton_ =
         place(new QPushButton(l1("Add to calendar..."), this), "CalendarBtn", 130, 316, 100, 25);
-    calendarBtn_->setToolTip(
+    calendarButton_->setToolTip(
         l1("Save the days found as a calendar file for your calendar program"));
-    goBtn_ = place(new QPushButton(l1("&Go!"), this), "GoBtn", 234, 316, 64, 25);
-    goBtn_->setToolTip(l1("Generate Personal forecast (Alt+G)"));
-    for (QPushButton* button : {loadDefBtn_, canxBtn_, calendarBtn_, goBtn_})
+    goButton_ = place(new QPushButton(l1("&Go!"), this), goCommandName, 234, 316, 64, 25);
+    goButton_->setToolTip(l1("Generate Personal forecast (Alt+G)"));
+    for (QPushButton* button : {defaultsButton_, closeButton_, calendarButton_, goButton_})
         button->setAutoDefault(false);
 
     // The key table presses these through actions of the same names.
-    loadDefAction_ = new QAction(loadDefBtn_->text(), this);
-    loadDefAction_->setObjectName(l1("LoadDefBtn"));
-    goAction_ = new QAction(goBtn_->text(), this);
-    goAction_->setObjectName(l1("GoBtn"));
+    defaultsAction_ = new QAction(defaultsButton_->text(), this);
+    defaultsAction_->setObjectName(l1(defaultsCommandName));
+    goAction_ = new QAction(goButton_->text(), this);
+    goAction_->setObjectName(l1(goCommandName));
 }
 
 } // namespace cyclora::forecast::ui

@@ -1,7 +1,5 @@
 #include "namesdb/ui/icon_list.h"
 
-#include "artwork/artwork.h"
-#include "namesdb/names_database.h"
 #include "platform/ui/input_habits.h"
 
 #include <QApplication>
@@ -47,56 +45,6 @@ void IconListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize IconListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     return {option.rect.width(), rowHeight};
-}
-
-GroupListModel::GroupListModel(const NamesDatabase& database, const QList<QIcon>& icons,
-                               QObject* parent)
-    : QAbstractListModel(parent), database_(database), icons_(icons) {}
-
-int GroupListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(database_.groupCount());
-}
-
-QVariant GroupListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= database_.groupCount())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return database_.group(index.row()).name;
-    if (role == Qt::DecorationRole)
-        return icons_.value(artwork::groupImage(index.row()));
-    return {};
-}
-
-void GroupListModel::refill() {
-    beginResetModel();
-    endResetModel();
-}
-
-PersonListModel::PersonListModel(const NamesDatabase& database, const QList<QIcon>& icons,
-                                 QObject* parent)
-    : QAbstractListModel(parent), database_(database), icons_(icons) {}
-
-int PersonListModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || group_ < 0 || group_ >= database_.groupCount())
-        return 0;
-    return static_cast<int>(database_.group(group_).persons.size());
-}
-
-QVariant PersonListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const PersonFields fields = parsePersonRecord(database_.group(group_).persons.at(index.row()));
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return fields.name;
-    if (role == Qt::DecorationRole)
-        return icons_.value(artwork::personImage(fields.sex == QLatin1String("F")));
-    return {};
-}
-
-void PersonListModel::showGroup(int group) {
-    beginResetModel();
-    group_ = group;
-    endResetModel();
 }
 
 QListView* makeIconList(QWidget* parent, const char* objectName, const QString& accessibleName,

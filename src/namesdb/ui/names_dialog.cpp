@@ -1,23 +1,26 @@
 #include "namesdb/ui/names_dialog.h"
 
-#include "shared_state/shared_state.h"
+#include "session/session.h"
+#include "settings/ui/window_place.h"
 
 #include <QKeyEvent>
 
 namespace cyclora::namesdb::ui {
 
-NamesDialog::NamesDialog(shared::SharedState& state, const QString& objectName, QSize size,
+NamesDialog::NamesDialog(session::Session& session, const char* objectName, QSize size,
                          QWidget* parent)
-    : QDialog(parent), state_(state) {
-    setObjectName(objectName);
+    : QDialog(parent), session_(session) {
+    setObjectName(QLatin1String(objectName));
     setFixedSize(size);
     setModal(true);
 }
 
-void NamesDialog::restorePosition() { state_.restoreWindowPosition(*this, false); }
+void NamesDialog::restorePosition() {
+    settings::restoreWindowPlace(*this, session_.context().settings, false);
+}
 
 void NamesDialog::hideEvent(QHideEvent* event) {
-    state_.storeWindowPosition(*this, false);
+    settings::storeWindowPlace(*this, session_.context().settings, false);
     QDialog::hideEvent(event);
 }
 

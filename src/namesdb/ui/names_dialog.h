@@ -4,16 +4,18 @@
 // sends the window a close request.
 #include <QDialog>
 
-namespace cyclora::shared {
-class SharedState;
-}
+namespace cyclora::session {
+class Session;
+class GroupListModel;
+class PersonListModel;
+} // namespace cyclora::session
 
 namespace cyclora::namesdb::ui {
 
 class NamesDialog : public QDialog {
     Q_OBJECT
 public:
-    NamesDialog(shared::SharedState& state, const QString& objectName, QSize size, QWidget* parent);
+    NamesDialog(session::Session& session, const char* objectName, QSize size, QWidget* parent);
 
 protected:
     // Call at the end of the constructor, once the size is final.
@@ -21,7 +23,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    shared::SharedState& state_;
+    session::Session& session_;
 };
 
 } // namespace cyclora::namesdb::ui

@@ -1,0 +1,221 @@
+#include "charts/chart_painter.h"
+
+#include "charts/wave_heights.h"
+
+#include "appearance/rhythm_pen.h"
+#include "engine/date_text.h"
+#include "engine/rhythms.h"
+#include "platform/gdi_drawing.h"
+#include "platform/qt_text.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace cyclora::charts {
+
+using namespace engine;
+using platform::gdiLine;
+using platform::gdiRectangle;
+using platform::textOut;
+
+namespace {
+
+const QColor grey(0x80, 0x80, 0x80);
+const QColor silver(0xC0, 0xC0, 0xC0);
+
+QString text(std::string_view s) { return platform::toQString(s); }
+
+QString monthLabel(const std::chrono::year_month_day& ymd) {
+    return text(monthNames[static_cast<unsigned>(ymd.month()) - 1]) + QStringLiteral(", ") +
+           QString::number(static_cast<int>(ymd.year()));
+}
+
+void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
+    const int top = g.topLineY();
+    const int bottom = g.bottomLineY();
+    p.fillRect(QRect(0, 0, g.surfaceWidth, g.surfaceHeight), Qt::white);
+
+    p.setPen(QPen(grey, 1));
+    gdiLine(p, g.chartLeft, top, g.chartRight, top);
+    gdiLine(p, g.chartLeft, bottom, g.chartRight, bottom);
+    for (int k = 0; k <= chartColumns; ++k)
+        gdiLine(p, g.columnLeft(k), bottom, g.columnLeft(k), top);
+
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(silver);
+    gdiRectangle(p, g.columnLeft(calculationColumn), top, g.columnLeft(calculationColumn + 1) + 1,
+                 bottom);
+
+    p.setPen(QPen(grey, 1));
+    gdiLine(p, g.chartLeft, g.midY, g.chartRight, g.midY);
+
+    // Texts of the calendar rows stand on an opaque background of the brush colour.
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(Qt::white);
+    const QFontMetrics fm = p.fontMetrics();
+
+    const auto startYmd = splitDate(start);
+    if (startYmd)
+        textOut(p, fm, g.chartLeft + g.columnWidth / 2, g.monthLabelY(), monthLabel(*startYmd));
+
+    // The seven weekday names and their widths, measured once.
+    std::array<QString, 7> weekdays;
+    std::array<int, 7> weekdayWidths{};
+    for (std::size_t i = 0; i < weekdays.size(); ++i) {
+        weekdays[i] = text(weekdayAbbreviations[i]);
+        weekdayWidths[i] = fm.horizontalAdvance(weekdays[i]);
+    }
+
+    const int startWeekday = dayOfWeek(start); // 1 = Sunday
+    for (int k = 0; k < chartColumns; ++k) {
+        const auto ymd = splitDate(start + k);
+        if (!ymd)
+            continue;
+        const int weekday = (startWeekday - 1 + k) % 7; // 0 = Sunday
+        p.setPen(weekday == 0 ? Qt::red : Qt::black);
+        p.setBackground(k == calculationColumn ? silver : Qt::white);
+        const QString day = QString::number(static_cast<unsigned>(ymd->day()));
+        const auto w = static_cast<std::size_t>(weekday);
+        const int left = g.columnLeft(k);
+        textOut(p, fm, left + (g.columnWidth - fm.horizontalAdvance(day)) / 2, g.dayNumberY, day);
+        textOut(p, fm, left + (g.columnWidth - weekdayWidths[w]) / 2, g.weekdayRowY(), weekdays[w]);
+        p.setPen(Qt::black);
+        p.setBackground(Qt::white);
+
+        const auto next = splitDate(start + k + 1);
+        if (next && static_cast<unsigned>(next->day()) == 1) {
+            const int j = k + 1;
+            const int x =
+                (j >= 18 ? g.columnLeft(j) : g.columnLeft(calculationColumn)) + g.columnWidth / 2;
+            if (x < g.chartRight)
+                textOut(p, fm, x, g.monthLabelY(), monthLabel(*next));
+        }
+    }
+    p.setBackgroundMode(Qt::TransparentMode);
+}
+
+QColor barColour(int overall) {
+    if (overall >= 75)
+        return QColor(0x00, 0xFF, 0x00);
+    if (overall >= 50)
+        return QColor(0x00, 0x80, 0x00);
+    if (overall >= 25)
+        return QColor(0x80, 0x00, 0x00);
+    return QColor(0xFF, 0x00, 0x00);
+}
+
+void paintDayBars(QPainter& p, const ChartGeometry& g, Date start, Date birth,
+                  const ChartImages& images) {
+    const int barScale = static_cast<int>(g.amplitude * 0.7);
+    p.setPen(QPen(Qt::black, 1));
+    for (int k = 0; k < chartColumns; ++k) {
+        const DayRecord rec = computeDayRecord(birth, start + k, false);
+        const int left = g.columnLeft(k);
+        const int l = static_cast<int>((rec.overall * 0.02 - 1) * barScale);
+        p.setBrush(barColour(rec.overall));
+        gdiRectangle(p, left, g.midY, left + g.columnWidth + 1, g.midY - l);
+        const int n = rec.criticalCount - (rec.intuitiveCritical ? 1 : 0);
+        if (n > 0)
+            p.drawPixmap(left + 1 + (g.columnWidth - 16) / 2,
+                         g.margin + (g.dayNumberY - g.margin) / 2 - 1, images.diamonds[n - 1]);
+    }
+}
+
+void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAttributes& attributes,
+                 std::span<const Rhythm> rhythms) {
+    const QFontMetrics fm = p.fontMetrics();
+    const int y0 = g.textHeight / 2 + g.legendY;
+    int sum = 0;
+    for (Rhythm rhythm : rhythms) {
+        const QString name = text(rhythmName(rhythm));
+        p.setPen(appearance::windowsColour(attributes[rhythm].colour));
+        textOut(p, fm, g.legendX + sum, g.legendY, name);
+        p.setPen(appearance::rhythmPen(attributes[rhythm]));
+        sum += fm.horizontalAdvance(name);
+        gdiLine(p, g.legendX + sum + 7, y0, g.legendX + sum + 47, y0);
+        sum += 60;
+    }
+    p.setPen(Qt::black);
+}
+
+void paintHighLow(QPainter& p, const ChartGeometry& g, const ChartImages& images) {
+    const int x = g.chartLeft + 1 + (g.columnWidth - 17) / 2;
+    p.drawPixmap(x, g.dayNumberY + (g.halfBand - 80) / 2, images.high);
+    p.drawPixmap(x, g.midY + (g.halfBand - 80) / 2, images.low);
+}
+
+void paintDaysLived(QPainter& p, const ChartGeometry& g, std::int32_t lived) {
+    const QString s = QStringLiteral("Days lived: ") + QString::number(lived);
+    p.setPen(Qt::black);
+    textOut(p, g.chartRight - p.fontMetrics().horizontalAdvance(s) - 5, g.legendY, s);
+}
+
+} // namespace
+
+QPolygon curvePoints(const ChartGeometry& g, std::int32_t startLived, engine::Rhythm rhythm) {
+    const RhythmInfo& info = rhythmTable[rhythm];
+    const int count = g.chartRight - g.chartLeft;
+    if (count <= 0)
+        return {};
+    const auto n = static_cast<std::size_t>(count);
+    auto heightsOf = [&](int period, std::vector<int>& heights) {
+        heights.resize(n);
+        const int r = startLived % period; // keeps the sign of the day count
+        waveHeights(g.amplitude, g.columnWidth, period, 1 + r * g.columnWidth, heights);
+    };
+    std::vector<int> h1;
+    std::vector<int> h2;
+    QPolygon points(count);
+    if (info.family == RhythmFamily::Secondary) {
+        heightsOf(rhythmTable[info.formedFrom[0]].period, h1);
+        heightsOf(rhythmTable[info.formedFrom[1]].period, h2);
+        for (std::size_t i = 0; i < n; ++i)
+            points[static_cast<int>(i)] =
+                QPoint(g.chartLeft + 1 + static_cast<int>(i), g.midY - (h1[i] + h2[i]) / 2);
+    } else {
+        heightsOf(info.period, h1);
+        for (std::size_t i = 0; i < n; ++i)
+            points[static_cast<int>(i)] =
+                QPoint(g.chartLeft + 1 + static_cast<int>(i), g.midY - h1[i]);
+    }
+    return points;
+}
+
+std::span<const engine::Rhythm> pageRhythms(RhythmFamily page) {
+    switch (page) {
+    case RhythmFamily::Primary: return primaryRhythms;
+    case RhythmFamily::Secondary: return secondaryRhythms;
+    case RhythmFamily::IChing: break;
+    }
+    return iChingRhythms;
+}
+
+void paintChartPage(QPainter& p, RhythmFamily page, const ChartGeometry& g, const ChartInput& input,
+                    const ChartImages& images, const QFont& font) {
+    p.save();
+    p.setFont(font);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const Date start = input.calculationDate - calculationColumn;
+    const std::int32_t startLived = daysLived(input.birthDate, start);
+
+    paintFrame(p, g, start);
+    if (page == RhythmFamily::Primary)
+        paintDayBars(p, g, start, input.birthDate, images);
+    p.setBrush(Qt::NoBrush);
+
+    const std::span<const Rhythm> rhythms = pageRhythms(page);
+    for (Rhythm rhythm : rhythms) {
+        p.setPen(appearance::rhythmPen((*input.attributes)[rhythm]));
+        p.drawPolyline(curvePoints(g, startLived, rhythm));
+    }
+    paintLegend(p, g, *input.attributes, rhythms);
+    paintHighLow(p, g, images);
+    paintDaysLived(p, g, daysLived(input.birthDate, input.calculationDate));
+    p.restore();
+}
+
+} // namespace cyclora::charts

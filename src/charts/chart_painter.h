@@ -1,0 +1,47 @@
+#pragma once
+// Paints one chart page onto any QPainter: the screen, saved pictures, the clipboard, printing
+// and tests all go through here. Values come from the engine; nothing is cached.
+#include "charts/chart_geometry.h"
+#include "appearance/chart_attributes.h"
+#include "engine/date.h"
+#include "engine/rhythms.h"
+#include "engine/rhythms.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QPolygon>
+
+#include <array>
+#include <span>
+
+class QPainter;
+
+namespace cyclora::charts {
+
+using engine::RhythmFamily;
+
+// The small pictures a page draws: HIGH and LOW, and one to three diamonds.
+struct ChartImages {
+    QPixmap high;
+    QPixmap low;
+    std::array<QPixmap, 3> diamonds;
+};
+
+struct ChartInput {
+    engine::Date calculationDate = 0;
+    engine::Date birthDate = 0;
+    const appearance::ChartAttributes* attributes = nullptr;
+};
+
+// The points of a rhythm's curve, from chartLeft + 1 to chartRight: at the left edge of each column
+// the wave stands at the start of that column's day (a secondary curve halves the sum of its two
+// primary waves). `startLived` is the day count at the first column.
+QPolygon curvePoints(const ChartGeometry& geometry, std::int32_t startLived, engine::Rhythm rhythm);
+
+// The rhythms a page draws, in rhythm order.
+std::span<const engine::Rhythm> pageRhythms(RhythmFamily page);
+
+void paintChartPage(QPainter& painter, RhythmFamily page, const ChartGeometry& geometry,
+                    const ChartInput& input, const ChartImages& images, const QFont& font);
+
+} // namespace cyclora::charts

@@ -1,0 +1,83 @@
+#include "settings/main_settings.h"
+
+#include "platform/message_service.h"
+#include "platform/settings_store.h"
+
+namespace cyclora::settings {
+
+using platform::accessKey;
+using platform::KeyAccess;
+using platform::KeyOpening;
+using platform::RegistryKey;
+
+namespace {
+
+const QString showDetailsName = QStringLiteral("Main_ShowDetails");
+const QString showPromptName = QStringLiteral("Main_ShowPrompt");
+const QString personIndexName = QStringLiteral("Person_Index");
+const QString personGroupName = QStringLiteral("Person_Group");
+const QString dbNameName = QStringLiteral("DB_Name");
+
+QString programKey() { return QString::fromLatin1(RegistryKey::programKey); }
+
+MainSettings readSettings(const RegistryKey& key, MainSettings settings) {
+    settings.showDetails = key.readBool(showDetailsName);
+    settings.showPrompt = key.readBool(showPromptName);
+    settings.personIndex = key.readInteger(personIndexName);
+    settings.personGroup = key.readInteger(personGroupName);
+    settings.dbName = key.readString(dbNameName);
+    for (int rhythm = 0; rhythm < engine::rhythmCount; ++rhythm)
+        settings.attributes[static_cast<std::size_t>(rhythm)] = appearance::attributeFromText(
+            key.readString(appearance::attributeValueName(rhythm)), rhythm);
+    return settings;
+}
+
+} // namespace
+
+MainSettings defaultMainSettings(const QString& programFolder) {
+    MainSettings settings;
+    settings.dbName = programFolder + QStringLiteral("/db.rec");
+    return settings;
+}
+
+MainSettings loadMainSettings(platform::SettingsStore& store, const QString& programFolder) {
+    const MainSettings defaults = defaultMainSettings(programFolder);
+    MainSettings settings = defaults;
+    const KeyAccess read =
+        accessKey(store, programKey(), KeyOpening::Existing,
+                  [&](RegistryKey& key) { settings = readSettings(key, defaults); });
+    return read == KeyAccess::Done ? settings : defaults;
+}
+
+bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings,
+                      platform::MessageService& messages) {
+    platform::SettingsBatch batch(store);
+    const KeyAccess written =
+        accessKey(store, programKey(), KeyOpening::CreateMissing, [&](RegistryKey& key) {
+            key.writeBool(showDetailsName, settings.showDetails);
+            key.writeBool(showPromptName, settings.showPrompt);
+            key.writeInteger(personIndexName, settings.personIndex);
+            key.writeInteger(personGroupName, settings.personGroup);
+            key.writeString(dbNameName, settings.dbName);
+            for (int rhythm = 0; rhythm < engine::rhythmCount; ++rhythm)
+                key.writeString(appearance::attributeValueName(rhythm),
+                                appearance::formatAttribute(
+                                    settings.attributes[static_cast<std::size_t>(rhythm)]));
+        });
+    // What was written before a failed write stays.
+    const bool committed = written != KeyAccess::NotOpened && batch.commit().ok();
+    if (written != KeyAccess::Done || !committed) {
+        messages.showMessage(saveSettingsErrorText);
+        return false;
+    }
+    return true;
+}
+
+bool commitSettings(platform::SettingsBatch& batch, platform::MessageService& messages) {
+    if (batch.commit())
+        return true;
+    messages.showMessage(saveSettingsErrorText);
+    return false;
+}
+
+} // namespace cyclora::settings

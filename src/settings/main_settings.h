@@ -1,0 +1,46 @@
+#pragma once
+// The main window's settings in the program's settings key: read all or nothing at creation,
+// written back at close.
+#include "appearance/chart_attributes.h"
+
+#include <QString>
+
+namespace cyclora::platform {
+class SettingsStore;
+class SettingsBatch;
+class MessageService;
+} // namespace cyclora::platform
+
+namespace cyclora::settings {
+
+struct MainSettings {
+    bool showDetails = false; // the hidden "Show details" option, only carried through
+    bool showPrompt = true;   // "Show startup prompt"
+    int personIndex = 0;      // within the selected group; -1 when none was selected
+    int personGroup = 1;
+    QString dbName; // full path of the names database
+    appearance::ChartAttributes attributes = appearance::defaultAttributes();
+};
+
+inline const QString saveSettingsErrorText =
+    QStringLiteral("Error while saving settings to Windows registry");
+
+// The defaults: the names database is db.rec in the program's folder.
+MainSettings defaultMainSettings(const QString& programFolder);
+
+// Reads Main_ShowDetails, Main_ShowPrompt, Person_Index, Person_Group, DB_Name and the ten
+// attribute strings in this order. When the key does not open or any read fails, every setting
+// takes its default; a stored attribute text that does not decode gives its rhythm the default
+// colour and keeps what was decoded.
+MainSettings loadMainSettings(platform::SettingsStore& store, const QString& programFolder);
+
+// Writes in the same order, creating the key, as one write of the settings file (or as part of
+// the open SettingsBatch). On failure the user is told once and the writes before it stay.
+// Returns whether everything was written.
+bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings,
+                      platform::MessageService& messages);
+
+// Writes what a close collected in `batch` at once; on failure the user is told as above.
+bool commitSettings(platform::SettingsBatch& batch, platform::MessageService& messages);
+
+} // namespace cyclora::settings

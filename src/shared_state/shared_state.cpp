@@ -1,1 +1,0 @@
-#include "shared_state/shared_state.h"

@@ -1,0 +1,26 @@
+// Closes the main window's settings again and again, as the window's close does, until it is
+// killed; the close kill test runs it.
+#include "settings/main_settings.h"
+#include "settings/window_position.h"
+#include "close_values.h"
+#include "platform/scripted_messages.h"
+#include "platform/settings_store.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return 2;
+    using namespace cyclora;
+    platform::SettingsStore store(QString::fromLocal8Bit(argv[1]));
+    platform::ScriptedMessages messages;
+    std::puts("ready");
+    std::fflush(stdout);
+    for (int n = 1;; ++n) {
+        platform::SettingsBatch batch(store);
+        settings::saveMainSettings(store, closeSettings(n), messages);
+        settings::saveWindowPosition(store, settings::mainFormName, closeGeometry(n));
+        if (!settings::commitSettings(batch, messages))
+            return 1;
+    }
+}
