@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace cyclora;
-using namespace cyclora::app;
+using namespace cyclora::charts;
 
 namespace {
 

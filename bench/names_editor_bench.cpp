@@ -1,6 +1,7 @@
-// The names database editor on a database of 100,000 persons: opening it (lists filled and
-// painted) and switching groups, in 50 groups of 2,000 and in two groups of 50,000. Offscreen.
-#include "app/main_form.h"
+// The names windows on a database of 100,000 persons, in 50 groups of 2,000 and in two groups of
+// 50,000: opening the editor (lists filled and painted), switching its groups, its OK (the person
+// handed to the main window, the database saved), and a group switch in the main window. Offscreen.
+#include "app/main_window.h"
 #include "namesdb/ui/names_editor.h"
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
@@ -8,11 +9,14 @@
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "session/session.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -42,8 +46,8 @@ struct Program {
         settings.setValue(key, QStringLiteral("Person_Index"), 0);
         settings.setValue(key, QStringLiteral("Person_Group"), 0);
         settings.setValue(key, QStringLiteral("DB_Name"), dir.filePath(QStringLiteral("db.rec")));
-        form = std::make_unique<app::MainWindow>(context);
-        editor = std::make_unique<namesdb::ui::NamesEditor>(*form, form.get());
+        form = std::make_unique<app::MainWindow>(session);
+        editor = new namesdb::ui::NamesEditor(session, form.get());
     }
 
     QTemporaryDir dir;
@@ -53,9 +57,10 @@ struct Program {
     platform::RecordingShell shell;
     platform::RecordingHelpViewer help;
     platform::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    shared::AppContext context{dir.path(), settings, messages, dialogs, shell, help, clock};
+    session::AppContext context{dir.path(), settings, messages, dialogs, shell, help, clock};
+    session::Session session{context};
     std::unique_ptr<app::MainWindow> form;
-    std::unique_ptr<namesdb::ui::NamesEditor> editor;
+    namesdb::ui::NamesEditor* editor = nullptr; // a child of the main window
 };
 
 void BM_OpenEditor(benchmark::State& state) {
@@ -84,6 +89,40 @@ void BM_SwitchGroup(benchmark::State& state) {
     program.editor->hide();
 }
 BENCHMARK(BM_SwitchGroup)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The editor's OK: the chosen person goes to the main window, whose lists follow, and the
+// database is saved.
+void BM_EditorOk(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    Program program(groups);
+    program.form->show();
+    auto* ok = program.editor->findChild<QPushButton*>(QStringLiteral("OKButton"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.editor->show();
+        state.ResumeTiming();
+        ok->click();
+        program.form->repaint();
+    }
+}
+BENCHMARK(BM_EditorOk)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A group chosen in the main window's group list, as a user does: its first person is shown.
+void BM_MainWindowGroupSwitch(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    Program program(groups);
+    program.form->show();
+    auto* groupList = program.form->findChild<QComboBox*>(
+        QLatin1String(app::MainWindow::groupListName));
+    int group = 0;
+    for (auto _ : state) {
+        group = (group + 1) % groups;
+        groupList->setCurrentIndex(group);
+        Q_EMIT groupList->activated(group);
+        program.form->repaint();
+    }
+}
+BENCHMARK(BM_MainWindowGroupSwitch)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace cyclora;
-using namespace cyclora::app;
+using namespace cyclora::charts;
 using namespace cyclora::engine;
 
 namespace {

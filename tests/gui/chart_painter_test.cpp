@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace cyclora;
-using namespace cyclora::app;
+using namespace cyclora::charts;
 
 TEST(ChartGeometry, DesignedSurface) {
     const ChartGeometry g = computeChartGeometry(706, 356, 13);

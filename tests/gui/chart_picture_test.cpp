@@ -25,6 +25,7 @@
 
 using namespace cyclora;
 using namespace cyclora::app;
+using namespace cyclora::charts;
 
 namespace {
 
@@ -57,11 +58,11 @@ protected:
     // The shown page of Anna Berg on 12 Dec 2026, as the program hands it to the picture.
     PictureSource shownSource() {
         PictureSource source;
-        source.page = form().shownPage();
+        source.page = session().page();
         source.geometry = form().chartGeometry();
         source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
-                        &form().chartAttributes()};
-        source.surfaceFont = form().chartSurface(source.page)->font();
+                        &session().chartAttributes()};
+        source.surfaceFont = form().chartSurface(source.page).font();
         source.personName = QStringLiteral("Anna Berg");
         return source;
     }
@@ -69,8 +70,8 @@ protected:
     // What the picture must show: the surface of the page shown, as it is on the screen.
     QImage shownSurface() {
         return form()
-            .chartSurface(form().shownPage())
-            ->grab()
+            .chartSurface(session().page())
+            .grab()
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -106,7 +107,7 @@ protected:
 
     void save(const QString& name) {
         dialogs_.queueFileName(file(name));
-        form().command("ToolButton2")->trigger();
+        form().command(app::Command::SavePicture).trigger();
     }
 };
 
@@ -147,13 +148,11 @@ TEST_F(ChartPictureTest, ComposedPictureIsTheShownSurfaceWithPersonLineAndFooter
 }
 
 TEST_F(ChartPictureTest, SavedBmpPngAndSvgReadBack) {
-    QSignalSpy redraws(&form().notifier(), &shared::StateNotifier::chartChanged);
     const QImage surface = shownSurface();
     save(QStringLiteral("chart.bmp"));
     save(QStringLiteral("chart.png"));
     save(QStringLiteral("chart.svg"));
     EXPECT_TRUE(messages_.texts().isEmpty()) << messages_.texts().join(u'|').toStdString();
-    EXPECT_EQ(redraws.count(), 3);
 
     const platform::FileDialogRequest& request = dialogs_.fileRequests().constFirst();
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("bmp"));
@@ -212,19 +211,19 @@ TEST_F(ChartPictureTest, SavingTakesThePageShown) {
 TEST_F(ChartPictureTest, UnwritableFileIsReported_CancelShowsNothing) {
     const QString name = file(QStringLiteral("no/such/folder/chart.bmp"));
     dialogs_.queueFileName(name);
-    form().command("ToolButton2")->trigger();
+    form().command(app::Command::SavePicture).trigger();
     EXPECT_EQ(messages_.texts(), QStringList{QStringLiteral("Cann't save image to file ") + name});
     EXPECT_FALSE(QFile::exists(name));
 
     messages_.clear();
     dialogs_.queueFileName(std::nullopt);
-    form().command("ToolButton2")->trigger();
+    form().command(app::Command::SavePicture).trigger();
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
 
 TEST_F(ChartPictureTest, CopyPutsThePictureOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
-    form().command("Copy1")->trigger();
+    form().command(app::Command::Copy).trigger();
     EXPECT_TRUE(messages_.texts().isEmpty());
     expectPicture(QGuiApplication::clipboard()->image(), shownSurface());
 }
@@ -237,7 +236,7 @@ TEST_F(ChartPictureTest, PrintDialogCancelledPrintsNothing) {
         sawDialog = dialog->objectName() == QStringLiteral("PrintDialog1");
         dialog->close();
     });
-    form().command("ToolButton1")->trigger();
+    form().command(app::Command::Print).trigger();
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(messages_.texts().isEmpty());
 }
@@ -312,7 +311,7 @@ TEST_F(ChartPictureTest, APrinterThatCannotBeginPrintsNothing) {
     PictureSource source;
     source.geometry = form().chartGeometry();
     source.input = {engine::Date(*engine::makeDate(2026, 12, 12)), annaBirth,
-                    &form().chartAttributes()};
+                    &session().chartAttributes()};
     EXPECT_FALSE(picture.print(printer, source));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("no/such/folder/chart.pdf"))));
 }

@@ -41,7 +41,7 @@ protected:
             if (window->isVisible())
                 window->reject();
         });
-        form().command("ChartSettings1")->trigger();
+        form().command(app::Command::ChartSettings).trigger();
         EXPECT_TRUE(acted);
     }
 
@@ -61,15 +61,15 @@ protected:
         in<QPushButton>(window, button)->click();
     }
 
-    ChartAttributes& attributes() { return form().chartAttributes(); }
+    const ChartAttributes& attributes() { return session().chartAttributes(); }
 };
 
 } // namespace
 
 TEST_F(ChartSettingsTest, WindowShowsTheAttributesInItsRows) {
-    attributes()[1].colour = 0x123456;
-    attributes()[1].style = 3;
-    attributes()[1].width = 2;
+    ChartAttributes changed = attributes();
+    changed[1] = {0x123456, 3, 2};
+    session().setChartAttributes(changed);
     withSettingsWindow([&](QDialog& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral(" Chart Settings"));
         EXPECT_EQ(window.size(), QSize(569, 462));
@@ -98,7 +98,7 @@ TEST_F(ChartSettingsTest, WindowShowsTheAttributesInItsRows) {
 
 TEST_F(ChartSettingsTest, CancelPutsBackWhatWasThereBeforeTheWindowOpened) {
     const ChartAttributes before = attributes();
-    QSignalSpy redraws(&form().notifier(), &shared::StateNotifier::chartChanged);
+    QSignalSpy redraws(&session(), &session::Session::attributesChanged);
     dialogs_.queueColour(QColor(10, 20, 30));
     withSettingsWindow([&](QDialog& window) {
         click(window, "EMB");
@@ -111,7 +111,7 @@ TEST_F(ChartSettingsTest, CancelPutsBackWhatWasThereBeforeTheWindowOpened) {
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_EQ(attributes(), before);
-    EXPECT_GE(redraws.count(), 1); // the chart is redrawn after the window closes
+    EXPECT_GE(redraws.count(), 1); // the charts followed every change, and the cancel
 }
 
 TEST_F(ChartSettingsTest, OkAndTheCloseBoxKeepTheChanges) {
@@ -136,7 +136,7 @@ TEST_F(ChartSettingsTest, OkAndTheCloseBoxKeepTheChanges) {
         ++style;
     }
     // A dashed line of width 2 is accepted and kept.
-    EXPECT_EQ(form().chartAttributes()[4].style, 2);
+    EXPECT_EQ(session().chartAttributes()[4].style, 2);
     EXPECT_EQ(
         storedSetting(QStringLiteral("Left"), QStringLiteral("SOFTWARE\\Wexlo\\Cyclora\\CColors"))
             .isValid(),
@@ -214,7 +214,9 @@ TEST_F(ChartSettingsTest, NotesTellsTheStyleRestrictions) {
 }
 
 TEST_F(ChartSettingsTest, ExamplesDrawTheFamiliesInTheirLines) {
-    attributes()[8].colour = 0x0000FF; // red
+    ChartAttributes red = attributes();
+    red[8].colour = 0x0000FF;
+    session().setChartAttributes(red);
     withSettingsWindow([&](QDialog& window) {
         const QImage example = in<QWidget>(window, "Example3")->grab().toImage();
         int red = 0;

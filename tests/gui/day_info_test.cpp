@@ -44,7 +44,7 @@ protected:
     }
 
     DayInfoWindow& dayInfo() { return form().dayInfo(); }
-    QAction* command(const char* name) { return form().command(name); }
+    QAction* command(app::Command name) { return &form().command(name); }
     QAction* dayInfoAction(const char* name) { return dayInfo().findChild<QAction*>(s(name)); }
     QTextEdit* memo() { return dayInfo().findChild<QTextEdit*>(s("Memo")); }
     QWidget* dayInfoChild(const char* name) { return dayInfo().findChild<QWidget*>(s(name)); }
@@ -60,11 +60,11 @@ protected:
     }
     // Opens the window from the toolbar and waits until it is active.
     void openFromToolbar() {
-        command("ToolButton4")->trigger();
+        command(app::Command::DayInfo)->trigger();
         ASSERT_TRUE(becomesActive(dayInfo()));
     }
     void clickChart(int x, Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
+        QWidget* chart = &form().chartSurface(engine::RhythmFamily::Primary);
         QTest::mouseClick(chart, button, Qt::NoModifier, QPoint(x, chart->height() / 2));
     }
     QImage paintedTable() {
@@ -103,7 +103,7 @@ TEST_F(DayInfoTest, CreatedHiddenWithItsControlsAndFonts) {
     EXPECT_EQ(w.objectName(), s("DayInfo"));
     EXPECT_EQ(w.windowTitle(), s(" Pulsenta: Day Info"));
     EXPECT_EQ(w.size(), QSize(594, 337));
-    EXPECT_EQ(w.view(), dayinfo::noView);
+    EXPECT_EQ(w.view(), dayinfo::DayInfoView());
     EXPECT_EQ(w.lastStateKey(), 0);
     EXPECT_EQ(w.lastVariant(), 0);
     EXPECT_FALSE(w.regularFont().bold());
@@ -144,12 +144,12 @@ TEST_F(DayInfoTest, CreatedHiddenWithItsControlsAndFonts) {
 }
 
 TEST_F(DayInfoTest, BirthDateDayFromTheToolbar) {
-    command("DOBBtn")->trigger();
-    ASSERT_EQ(form().calculationDate(), birth);
+    command(app::Command::BirthDate)->trigger();
+    ASSERT_EQ(session().calculationDate(), birth);
     openFromToolbar();
     DayInfoWindow& w = dayInfo();
     EXPECT_EQ(w.dayOffset(), 16);
-    EXPECT_EQ(w.view(), dayinfo::primaryView);
+    EXPECT_EQ(w.view(), dayinfo::DayInfoView(engine::RhythmFamily::Primary));
     EXPECT_EQ(shownDate(), birth);
     const engine::DayRecord& r = w.dayRecord();
     EXPECT_EQ((std::array{r.physical, r.emotional, r.intellectual, r.intuitive, r.overall}),
@@ -172,8 +172,10 @@ TEST_F(DayInfoTest, BirthDateDayFromTheToolbar) {
 
 TEST_F(DayInfoTest, CriticalMarksArePaintedOnlyWhereTheyBelong) {
     // Physical in blue, so every pure red pixel is a critical mark.
-    form().chartAttributes()[engine::Physical].colour = 0xFF0000;
-    command("DOBBtn")->trigger();
+    appearance::ChartAttributes attributes = session().chartAttributes();
+    attributes[engine::Physical].colour = 0xFF0000;
+    session().setChartAttributes(attributes);
+    command(app::Command::BirthDate)->trigger();
     openFromToolbar();
     const int birthDay = redPixels(paintedTable()); // four rows, four on Overall, the legend
     dayInfoAction("NextBtn")->trigger();
@@ -201,7 +203,7 @@ TEST_F(DayInfoTest, AltDOpensTheCalculationDateAgain) {
 
 TEST_F(DayInfoTest, ChartClicksOpenTheDayUnderThePointer) {
     setDate(QDate(2026, 6, 15));
-    QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
+    QWidget* chart = &form().chartSurface(engine::RhythmFamily::Primary);
     struct Case {
         int x;
         QDate shown;
@@ -219,7 +221,7 @@ TEST_F(DayInfoTest, ChartClicksOpenTheDayUnderThePointer) {
 
 TEST_F(DayInfoTest, RightClickOnlyRemembersTheDayForTheMenu) {
     setDate(QDate(2026, 6, 15));
-    const app::ChartGeometry& g = form().chartGeometry();
+    const charts::ChartGeometry& g = form().chartGeometry();
     const int x = g.columnLeft(20) + 3;
     QTimer::singleShot(0, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -229,7 +231,7 @@ TEST_F(DayInfoTest, RightClickOnlyRemembersTheDayForTheMenu) {
     EXPECT_EQ(form().lastChartX(), x);
     EXPECT_FALSE(dayInfo().isVisible());
     activate(form());
-    command("GetDayinfo1")->trigger();
+    command(app::Command::DayInfoAtPointer)->trigger();
     EXPECT_TRUE(dayInfo().isVisible());
     EXPECT_EQ(dayInfo().dayOffset(), 20);
     EXPECT_EQ(shownDate(), QDate(2026, 6, 19));
@@ -254,30 +256,30 @@ TEST_F(DayInfoTest, ActivationFollowsTheMainWindowsPage) {
     auto* pages = child<QTabWidget>("PageControl");
     pages->setCurrentIndex(2);
     openFromToolbar();
-    EXPECT_EQ(dayInfo().view(), dayinfo::iChingView);
+    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::IChing));
     EXPECT_TRUE(dayInfoAction("IchingBtn")->isChecked());
     EXPECT_FALSE(memo()->isVisible());
     EXPECT_TRUE(dayInfoChild("Image2")->isVisible());
 
     activate(form());
     pages->setCurrentIndex(1);
-    EXPECT_EQ(dayInfo().view(), dayinfo::iChingView); // only activation follows the page
+    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::IChing)); // only activation follows the page
     activate(dayInfo());
-    EXPECT_EQ(dayInfo().view(), dayinfo::secondaryView);
+    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::Secondary));
     EXPECT_TRUE(dayInfoAction("SecondaryBtn")->isChecked());
 }
 
 TEST_F(DayInfoTest, ClicksOnTheTableAndThePictureCycleTheViews) {
     openFromToolbar();
-    ASSERT_EQ(dayInfo().view(), dayinfo::primaryView);
+    ASSERT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::Primary));
     QWidget* table = dayInfoChild("Image4");
     QTest::mouseClick(table, Qt::LeftButton);
-    EXPECT_EQ(dayInfo().view(), dayinfo::secondaryView);
+    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::Secondary));
     QTest::mouseClick(dayInfoChild("Image2"), Qt::LeftButton);
-    EXPECT_EQ(dayInfo().view(), dayinfo::iChingView);
+    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::IChing));
     EXPECT_TRUE(dayInfoAction("IchingBtn")->isChecked());
     QTest::mouseClick(table, Qt::LeftButton);
-    EXPECT_EQ(dayInfo().view(), dayinfo::primaryView);
+    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::Primary));
     EXPECT_TRUE(dayInfoAction("PrimaryBtn")->isChecked());
 }
 
@@ -285,7 +287,7 @@ TEST_F(DayInfoTest, SecondaryViewOnTheWisdomHalfDay) {
     setDate(QDate(1970, 3, 7).addDays(671));
     openFromToolbar();
     dayInfoAction("SecondaryBtn")->trigger();
-    ASSERT_EQ(dayInfo().view(), dayinfo::secondaryView);
+    ASSERT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::Secondary));
     const engine::DayRecord& r = dayInfo().dayRecord();
     ASSERT_EQ(r.emotional, 44);
     ASSERT_EQ(r.intellectual, 91);
@@ -304,7 +306,7 @@ TEST_F(DayInfoTest, TheDescriptionChangesWithTheDayNotWithARepaint) {
     memo()->viewport()->repaint();
     (void)dayInfo().grab();
     QApplication::processEvents();
-    command("Describe")->trigger(); // the main window repaints its chart: nothing shown changed
+    command(app::Command::ShowDetails)->trigger(); // the main window repaints its chart: nothing shown changed
     EXPECT_EQ(draws_, draws);
     EXPECT_EQ(memo()->toPlainText(), text);
 
@@ -314,7 +316,7 @@ TEST_F(DayInfoTest, TheDescriptionChangesWithTheDayNotWithARepaint) {
     // The main window's date changes while the window is open: shown at once, with new words.
     activate(form());
     const QDate before = shownDate();
-    command("DayPlus")->trigger();
+    command(app::Command::DayForward)->trigger();
     EXPECT_EQ(shownDate(), before.addDays(1));
     EXPECT_EQ(draws_, draws + 2);
     // Coming back to the window after that needs no second choice.
@@ -331,7 +333,7 @@ TEST_F(DayInfoTest, TheDescriptionChangesWithTheDayNotWithARepaint) {
     persons->setCurrentIndex(1);
     Q_EMIT persons->activated(1);
     EXPECT_EQ(dayInfo().dayRecord(),
-              engine::computeDayRecord(form().birthDate(), dayInfo().shownDate(), false));
+              engine::computeDayRecord(session().birthDate(), dayInfo().shownDate(), false));
     EXPECT_EQ(draws_, draws + 4);
 }
 
@@ -343,15 +345,15 @@ TEST_F(DayInfoTest, KeysOfTheWindow) {
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Left);
     EXPECT_EQ(dayInfo().dayOffset(), 17);
-    EXPECT_EQ(form().calculationDate(), QDate(2026, 6, 15)); // the main window's keys stay there
+    EXPECT_EQ(session().calculationDate(), QDate(2026, 6, 15)); // the main window's keys stay there
     struct Case {
         Qt::Key key;
-        dayinfo::DayInfoMode view;
+        dayinfo::DayInfoView view;
         const char* button;
     };
-    for (const Case& c : {Case{Qt::Key_2, dayinfo::secondaryView, "SecondaryBtn"},
-                          Case{Qt::Key_3, dayinfo::iChingView, "IchingBtn"},
-                          Case{Qt::Key_1, dayinfo::primaryView, "PrimaryBtn"}}) {
+    for (const Case& c : {Case{Qt::Key_2, dayinfo::DayInfoView(engine::RhythmFamily::Secondary), "SecondaryBtn"},
+                          Case{Qt::Key_3, dayinfo::DayInfoView(engine::RhythmFamily::IChing), "IchingBtn"},
+                          Case{Qt::Key_1, dayinfo::DayInfoView(engine::RhythmFamily::Primary), "PrimaryBtn"}}) {
         QTest::keyClick(window, c.key);
         EXPECT_EQ(dayInfo().view(), c.view);
         EXPECT_TRUE(dayInfoAction(c.button)->isChecked());
@@ -388,7 +390,7 @@ TEST_F(DayInfoTest, WheelStepsOnlyOverTheTableOfTheActiveWindow) {
     activate(form());
     wheelAt(table, 120);
     EXPECT_EQ(dayInfo().dayOffset(), 17);
-    EXPECT_EQ(form().calculationDate(), QDate(2026, 6, 15));
+    EXPECT_EQ(session().calculationDate(), QDate(2026, 6, 15));
 }
 
 TEST_F(DayInfoTest, PositionIsStoredAtCloseAndRestoredAtCreation) {

@@ -44,10 +44,11 @@ TEST(DayTablePainter, BeforeTheFirstActivationOnlyTheBackground) {
     QPainter(&background).drawPixmap(0, 0, input.background);
     EXPECT_EQ(painted(input), background);
 
-    for (const dayinfo::DayInfoMode view :
-         {dayinfo::primaryView, dayinfo::secondaryView, dayinfo::iChingView}) {
+    for (const engine::RhythmFamily view :
+         {engine::RhythmFamily::Primary, engine::RhythmFamily::Secondary,
+          engine::RhythmFamily::IChing}) {
         input.view = view;
-        EXPECT_NE(painted(input), background) << view;
+        EXPECT_NE(painted(input), background) << static_cast<int>(view);
     }
 }
 

@@ -43,7 +43,7 @@ protected:
 
     // The window alone, shown and active, with its beeps counted.
     std::unique_ptr<ForecastWindow> openWindow() {
-        auto window = std::make_unique<ForecastWindow>(form());
+        auto window = std::make_unique<ForecastWindow>(session());
         window->setBeep([this] { ++beeps_; });
         window->show();
         activate(*window);
@@ -86,8 +86,8 @@ protected:
         EXPECT_TRUE(attempt->ran);
     }
     template <typename Act>
-    void throughCommand(const char* command, Act act) {
-        inWindow([&] { form().command(command)->trigger(); }, act);
+    void throughCommand(app::Command command, Act act) {
+        inWindow([&] { form().command(command).trigger(); }, act);
     }
 
     void setForecastSetting(const char* name, const QVariant& value) {
@@ -354,7 +354,7 @@ TEST_F(ForecastWindowTest, StoredOptionsAreShownAndDefaultsReplaceABrokenStore) 
 
 TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
     start();
-    throughCommand("ToolButton6", [&](ForecastWindow& window) {
+    throughCommand(app::Command::Forecast, [&](ForecastWindow& window) {
         EXPECT_EQ(QApplication::focusWidget(), in<QPushButton>(window, "GoBtn"))
             << QApplication::focusWidget()->objectName().toStdString()
             << QApplication::focusWidget()->metaObject()->className() << " active "
@@ -381,7 +381,7 @@ TEST_F(ForecastWindowTest, GoWritesTheReportAndTheShellOpensIt) {
 }
 
 TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
-    QFile help(QDir(programFolder()).filePath(app::helpFileName));
+    QFile help(QDir(programFolder()).filePath(help::helpFileName));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
     start();
@@ -408,7 +408,7 @@ TEST_F(ForecastWindowTest, KeysOfTheForecastWindow) {
                  EXPECT_EQ(in<QLineEdit>(window, "DaysAmnt")->text(), s("20"));
                  press(window, Qt::Key_F1, Qt::NoModifier);
                  ASSERT_EQ(help_.shown.size(), 1);
-                 EXPECT_TRUE(help_.shown[0].contains(app::helpTopicPage(6)))
+                 EXPECT_TRUE(help_.shown[0].contains(help::topicPage(help::HelpTopic::Forecast)))
                      << help_.shown[0].toStdString();
                  press(window, Qt::Key_Escape, Qt::NoModifier);
                  EXPECT_FALSE(window.isVisible());
@@ -421,7 +421,7 @@ TEST_F(ForecastWindowTest, GoThatFindsNothingSaysSo) {
     // All four rhythms are critical together once, on 08.02.2048; from the day after, not for a
     // century and more.
     setCalculationDate(QDate(2048, 2, 9));
-    throughCommand("ToolButton6", [&](ForecastWindow& window) {
+    throughCommand(app::Command::Forecast, [&](ForecastWindow& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         for (const char* box : {"Cphcheck", "Cemcheck", "Cinlcheck", "Cinvcheck"})
             click(window, box);
@@ -438,7 +438,7 @@ TEST_F(ForecastWindowTest, GoThatFindsNothingSaysSo) {
 TEST_F(ForecastWindowTest, SearchesStopAtTheCalendarsEnd) {
     start();
     setCalculationDate(QDate(9999, 12, 1));
-    throughCommand("ToolButton6", [&](ForecastWindow& window) {
+    throughCommand(app::Command::Forecast, [&](ForecastWindow& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         in<QLineEdit>(window, "DaysAmnt")->setText(s("100"));
         click(window, "GoBtn");
@@ -455,7 +455,7 @@ TEST_F(ForecastWindowTest, AddToCalendarSavesTheDaysFound) {
     const QString ics = QDir(programFolder()).filePath(s("critical.ics"));
     dialogs_.queueFileName(ics);
     dialogs_.queueFileName(std::nullopt);
-    throughCommand("ToolButton6", [&](ForecastWindow& window) {
+    throughCommand(app::Command::Forecast, [&](ForecastWindow& window) {
         in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
         in<QLineEdit>(window, "DaysAmnt")->setText(s("4"));
         click(window, "CalendarBtn");

@@ -54,7 +54,7 @@ TEST_F(CommandsTest, ButtonsRunTheirCommandsAction) {
     for (const Case& c : cases) {
         auto* button = child<QToolButton>(c.button);
         ASSERT_NE(button, nullptr) << c.button;
-        QAction* action = form().command(c.button);
+        QAction* action = commandNamed(c.button);
         ASSERT_NE(action, nullptr) << c.button;
         EXPECT_EQ(button->defaultAction(), action) << c.button;
         EXPECT_EQ(button->text(), s(c.iconText)) << c.button;
@@ -88,21 +88,21 @@ TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
         {"Prompt", "Show startup prompt"},
     };
     for (const Caption& c : captions)
-        EXPECT_EQ(form().command(c.command)->text(), s(c.text)) << c.command;
+        EXPECT_EQ(commandNamed(c.command)->text(), s(c.text)) << c.command;
 }
 
 TEST_F(CommandsTest, TheDetailsEntryIsNeverShown) {
-    form().command("Describe")->setVisible(true);
+    form().command(app::Command::ShowDetails).setVisible(true);
     auto* menu = child<QMenu>("PopupMenuCommon");
     menu->popup(QPoint(10, 10));
-    EXPECT_FALSE(form().command("Describe")->isVisible());
+    EXPECT_FALSE(form().command(app::Command::ShowDetails).isVisible());
     menu->close();
 }
 
 TEST_F(CommandsTest, ADateButtonRunsItsAction) {
     child<QDateEdit>("CDate")->setDate(QDate(2026, 5, 5));
-    form().command("DayPlus")->trigger();
-    EXPECT_EQ(form().calculationDate(), QDate(2026, 5, 6));
-    form().command("DOBBtn")->trigger();
-    EXPECT_EQ(form().calculationDate(), QDate(1970, 3, 7));
+    form().command(app::Command::DayForward).trigger();
+    EXPECT_EQ(session().calculationDate(), QDate(2026, 5, 6));
+    form().command(app::Command::BirthDate).trigger();
+    EXPECT_EQ(session().calculationDate(), QDate(1970, 3, 7));
 }

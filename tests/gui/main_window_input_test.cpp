@@ -33,7 +33,7 @@ protected:
         start();
         child<QDateEdit>("CDate")->setDate(QDate(2026, 5, 5));
     }
-    QDate date() { return form().calculationDate(); }
+    QDate date() { return session().calculationDate(); }
     // As the system delivers it: to the top-level window under the pointer.
     void wheelAt(QWidget* topLevel, const QPoint& global, int delta) {
         QWindow* window = topLevel->windowHandle();
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(InputTest, KeysGoToAnOpenMenuNotBehindIt) {
     auto* menu = child<QMenu>("PopupMenuCommon");
-    QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
+    QWidget* chart = &form().chartSurface(engine::RhythmFamily::Primary);
     menu->popup(centreOf(chart));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     keyToPopup(Qt::Key_Left);
@@ -131,7 +131,7 @@ TEST_F(InputTest, AnUnfocusedListIgnoresTheWheel) {
 TEST_F(InputTest, TheWheelOverTheTabsNeverChangesThePage) {
     auto* tabs = child<QTabWidget>("PageControl")->tabBar();
     wheelAt(&form(), centreOf(tabs), -120);
-    EXPECT_EQ(form().shownPage(), engine::RhythmFamily::Primary);
+    EXPECT_EQ(session().page(), engine::RhythmFamily::Primary);
 }
 
 TEST_F(InputTest, ASingleClickInTheDatePickerLetsDigitsReplaceTheDay) {

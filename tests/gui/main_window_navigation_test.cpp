@@ -29,7 +29,7 @@ protected:
         start();
     }
     void setDate(QDate date) { child<QDateEdit>("CDate")->setDate(date); }
-    QDate date() { return form().calculationDate(); }
+    QDate date() { return session().calculationDate(); }
     // As the system delivers it: to the top-level window, at the centre of the widget.
     void wheelOver(QWidget* widget, int delta) {
         const QPoint global =
@@ -136,7 +136,7 @@ TEST_F(NavigationTest, EscapeAsksAndNoKeepsTheWindowOpen) {
 
 TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
     setDate(QDate(2026, 5, 5));
-    QWidget* chart = form().chartSurface(engine::RhythmFamily::Primary);
+    QWidget* chart = &form().chartSurface(engine::RhythmFamily::Primary);
     wheelOver(chart, 120);
     EXPECT_EQ(date(), QDate(2026, 5, 6));
     wheelOver(chart, -120);

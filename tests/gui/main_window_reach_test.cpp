@@ -21,6 +21,7 @@
 
 using namespace cyclora;
 using namespace cyclora::app;
+using namespace cyclora::charts;
 
 namespace {
 
@@ -59,10 +60,10 @@ const char* const commands[] = {
 
 TEST_F(ReachTest, EveryCommandHasItsActionAndNoneIsDisabled) {
     for (const char* name : commands) {
-        QAction* action = form().command(name);
+        QAction* action = commandNamed(name);
         ASSERT_NE(action, nullptr) << name;
         // "Show details" is never shown, and Qt disables a hidden action.
-        if (action != form().command("Describe")) {
+        if (action != &form().command(app::Command::ShowDetails)) {
             EXPECT_TRUE(action->isEnabled()) << name;
         }
     }
@@ -90,9 +91,9 @@ TEST_F(ReachTest, ToolbarButtonsHaveHotPictures) {
 }
 
 TEST_F(ReachTest, RightClickOnAChartOpensTheChartMenu) {
-    form().command("Describe")->setVisible(true);
+    form().command(app::Command::ShowDetails).setVisible(true);
     child<QTabWidget>("PageControl")->setCurrentIndex(1);
-    QWidget* surface = form().chartSurface(RhythmFamily::Secondary);
+    QWidget* surface = &form().chartSurface(RhythmFamily::Secondary);
     QTest::mousePress(surface, Qt::RightButton, {}, QPoint(120, 40));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 40),
                             surface->mapToGlobal(QPoint(120, 40)));
@@ -100,8 +101,8 @@ TEST_F(ReachTest, RightClickOnAChartOpensTheChartMenu) {
     auto* menu = child<QMenu>("PopupMenuCommon");
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(form().lastChartX(), 120);
-    EXPECT_FALSE(form().command("Describe")->isVisible());
-    EXPECT_TRUE(form().command("Copy1")->isVisible());
+    EXPECT_FALSE(form().command(app::Command::ShowDetails).isVisible());
+    EXPECT_TRUE(form().command(app::Command::Copy).isVisible());
     menu->close();
 }
 
@@ -173,7 +174,7 @@ TEST_F(ReachTest, EveryKeyOfTheMainWindowRunsItsCommand) {
     for (const KeyBinding& row : keyTable()) {
         if (row.window != "MainForm")
             continue;
-        QAction* action = form().command(std::string(row.command).c_str());
+        QAction* action = commandNamed(std::string(row.command).c_str());
         ASSERT_NE(action, nullptr) << row.command;
         Qt::KeyboardModifiers modifiers;
         if (row.condition == KeyCondition::Alt || row.condition == KeyCondition::AltWithoutCtrl)

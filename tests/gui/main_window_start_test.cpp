@@ -1,6 +1,7 @@
 // Start-up, person selection and closing of the main window.
 #include "main_window_fixture.h"
 
+#include "artwork/artwork.h"
 #include "charts/chart_painter.h"
 #include "engine/date.h"
 
@@ -33,18 +34,18 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsOrDatabase) {
     EXPECT_TRUE(QFile::exists(programFolder() + s("/db.rec")));
 
     EXPECT_EQ(w.windowTitle(), s(" Cyclora v2.40"));
-    EXPECT_TRUE(w.showPromptChecked());
-    EXPECT_FALSE(w.showDetailsChecked());
-    EXPECT_EQ(w.selectedGroupIndex(), 1); // the second group when there are two
-    EXPECT_EQ(w.selectedPersonIndex(), 0);
-    EXPECT_EQ(w.calculationDate(), QDate(2026, 12, 12));
+    EXPECT_TRUE(w.command(app::Command::ShowStartupPrompt).isChecked());
+    EXPECT_FALSE(w.command(app::Command::ShowDetails).isChecked());
+    EXPECT_EQ(session().groupIndex(), 1); // the second group when there are two
+    EXPECT_EQ(session().personIndex(), 0);
+    EXPECT_EQ(session().calculationDate(), QDate(2026, 12, 12));
     EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 12 Dec 2026")); // the placeholder of today
     for (int panel = 2; panel <= 4; ++panel)
         EXPECT_TRUE(w.statusPanelText(panel).isEmpty());
     for (int i = 0; i < engine::rhythmCount; ++i) {
-        EXPECT_EQ(w.chartAttributes()[i].colour, appearance::defaultColour(i)) << i;
-        EXPECT_EQ(w.chartAttributes()[i].style, 0);
-        EXPECT_EQ(w.chartAttributes()[i].width, 1);
+        EXPECT_EQ(session().chartAttributes()[i].colour, appearance::defaultColour(i)) << i;
+        EXPECT_EQ(session().chartAttributes()[i].style, 0);
+        EXPECT_EQ(session().chartAttributes()[i].width, 1);
     }
     EXPECT_EQ(w.minimumSize(), QSize(722, 463));
     EXPECT_EQ(w.size(), QSize(722, 575));
@@ -56,12 +57,12 @@ TEST_F(MainWindowTest, RestoresTheRememberedGroupAndPerson) {
     storeMainSettings(2, 2, true);
     app::MainWindow& w = start();
     EXPECT_TRUE(messages_.texts().isEmpty());
-    EXPECT_TRUE(w.showDetailsChecked());
-    EXPECT_FALSE(w.showPromptChecked());
-    EXPECT_EQ(w.selectedGroupIndex(), 2);
-    EXPECT_EQ(w.selectedPersonName(), s("Eve"));
+    EXPECT_TRUE(w.command(app::Command::ShowDetails).isChecked());
+    EXPECT_FALSE(w.command(app::Command::ShowStartupPrompt).isChecked());
+    EXPECT_EQ(session().groupIndex(), 2);
+    EXPECT_EQ(session().personName(), s("Eve"));
     EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 04 Apr 1984"));
-    EXPECT_EQ(w.birthDate(), *engine::makeDate(1984, 4, 4));
+    EXPECT_EQ(session().birthDate(), *engine::makeDate(1984, 4, 4));
 }
 
 TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
@@ -72,10 +73,10 @@ TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
         writeDatabase(threeGroups);
         storeMainSettings(c.group, c.person);
         app::MainWindow& w = start();
-        EXPECT_EQ(w.selectedGroupIndex(), c.expectedGroup) << c.group;
+        EXPECT_EQ(session().groupIndex(), c.expectedGroup) << c.group;
         const int groupSize[] = {2, 1, 3};
         const bool personInRange = c.person >= 0 && c.person < groupSize[c.expectedGroup];
-        EXPECT_EQ(w.selectedPersonIndex(), personInRange ? c.person : 0) << c.group << c.person;
+        EXPECT_EQ(session().personIndex(), personInRange ? c.person : 0) << c.group << c.person;
         form_.reset();
     }
 }
@@ -86,12 +87,12 @@ TEST_F(MainWindowTest, ADamagedAttributeStringGivesThatRhythmItsDefaultColour) {
     setSetting(s("PhAttrib"), s("abc,2,2"));
     setSetting(s("EmAttrib"), s("255,3,2"));
     app::MainWindow& w = start();
-    EXPECT_EQ(w.chartAttributes()[0].colour, appearance::defaultColour(0));
-    EXPECT_EQ(w.chartAttributes()[0].style, 0);
-    EXPECT_EQ(w.chartAttributes()[0].width, 1);
-    EXPECT_EQ(w.chartAttributes()[1].colour, 255);
-    EXPECT_EQ(w.chartAttributes()[1].style, 3);
-    EXPECT_EQ(w.chartAttributes()[1].width, 2);
+    EXPECT_EQ(session().chartAttributes()[0].colour, appearance::defaultColour(0));
+    EXPECT_EQ(session().chartAttributes()[0].style, 0);
+    EXPECT_EQ(session().chartAttributes()[0].width, 1);
+    EXPECT_EQ(session().chartAttributes()[1].colour, 255);
+    EXPECT_EQ(session().chartAttributes()[1].style, 3);
+    EXPECT_EQ(session().chartAttributes()[1].width, 2);
 }
 
 TEST_F(MainWindowTest, PickingAGroupSelectsItsFirstPerson) {
@@ -103,10 +104,10 @@ TEST_F(MainWindowTest, PickingAGroupSelectsItsFirstPerson) {
     groups->setCurrentIndex(2);
     Q_EMIT groups->activated(2);
     EXPECT_EQ(persons->currentText(), s("Carl"));
-    EXPECT_EQ(w.birthDate(), *engine::makeDate(1980, 2, 2));
+    EXPECT_EQ(session().birthDate(), *engine::makeDate(1980, 2, 2));
     EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 02 Feb 1980"));
     // Icons: F gets the blue figure, any other letter the green one.
-    const QList<QIcon>& icons = w.smallWeather();
+    const QList<QIcon>& icons = artwork::smallWeatherIcons();
     EXPECT_EQ(persons->itemIcon(1).cacheKey(), icons[13].cacheKey()); // Dora, sex X
     EXPECT_EQ(persons->itemIcon(2).cacheKey(), icons[12].cacheKey()); // Eve, F
     EXPECT_EQ(groups->itemIcon(0).cacheKey(), icons[4].cacheKey());
@@ -123,7 +124,7 @@ TEST_F(MainWindowTest, APersonWithAnUnreadableDateKeepsThePreviousValues) {
     Q_EMIT child<QComboBox>("PName")->activated(1);
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].contains(s("31.02.1999")));
-    EXPECT_EQ(w.birthDate(), *engine::makeDate(1970, 3, 7));
+    EXPECT_EQ(session().birthDate(), *engine::makeDate(1970, 3, 7));
     EXPECT_EQ(w.statusPanelText(1), s(" Profile data: 07 Mar 1970"));
 }
 
@@ -131,12 +132,12 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheSelectionAndEmptiesThePanels) {
     writeDatabase(threeGroups);
     setSetting(s("Main_ShowPrompt"), 0);
     app::MainWindow& w = start();
-    const int group = w.selectedGroupIndex();
-    const QString person = w.selectedPersonName();
+    const int group = session().groupIndex();
+    const QString person = session().personName();
     child<QTabWidget>("PageControl")->setCurrentIndex(2);
-    EXPECT_EQ(w.shownPage(), engine::RhythmFamily::IChing);
-    EXPECT_EQ(w.selectedGroupIndex(), group);
-    EXPECT_EQ(w.selectedPersonName(), person);
+    EXPECT_EQ(session().page(), engine::RhythmFamily::IChing);
+    EXPECT_EQ(session().groupIndex(), group);
+    EXPECT_EQ(session().personName(), person);
     for (int panel = 2; panel <= 4; ++panel)
         EXPECT_TRUE(w.statusPanelText(panel).isEmpty());
 }
@@ -144,9 +145,9 @@ TEST_F(MainWindowTest, SwitchingPagesKeepsTheSelectionAndEmptiesThePanels) {
 TEST_F(MainWindowTest, TogglingThePromptOptionIsStoredAtClose) {
     writeDatabase(threeGroups);
     app::MainWindow& w = start();
-    ASSERT_TRUE(w.showPromptChecked());
+    ASSERT_TRUE(w.command(app::Command::ShowStartupPrompt).isChecked());
     child<QAction>("Prompt")->trigger();
-    EXPECT_FALSE(w.showPromptChecked());
+    EXPECT_FALSE(w.command(app::Command::ShowStartupPrompt).isChecked());
     w.close();
     EXPECT_EQ(storedSetting(s("Main_ShowPrompt")).toInt(), 0);
 }

@@ -104,7 +104,8 @@ protected:
     }
     // Opens the editor by its command and runs body inside it; the editor is cancelled afterwards
     // if the body left it open.
-    void inEditor(const std::function<void(QWidget&)>& body, const char* command = "AddBtn") {
+    void inEditor(const std::function<void(QWidget&)>& body,
+                  app::Command command = app::Command::NamesDatabase) {
         bool ran = false;
         const QPointer<QTimer> waiting = whenModal(s("EditDBForm"), [&](QWidget& editor) {
             ran = true;
@@ -112,7 +113,7 @@ protected:
             if (editor.isVisible())
                 click(editor, "CancelBtn");
         });
-        form().command(command)->trigger();
+        form().command(command).trigger();
         delete waiting.data(); // never left to act in a later test
         EXPECT_TRUE(ran);
     }
@@ -182,8 +183,8 @@ TEST_F(NamesEditorTest, DeletesTheSelectedPersonsAndOkSavesAndHandsBack) {
         click(editor, "OKButton");
     });
     EXPECT_EQ(fileLines(dbPath()).mid(4), (QStringList{s("#Friends"), s("Eve|04.04.1984|F")}));
-    EXPECT_EQ(form().selectedGroupIndex(), 2);
-    EXPECT_EQ(form().selectedPersonName(), s("Eve"));
+    EXPECT_EQ(session().groupIndex(), 2);
+    EXPECT_EQ(session().personName(), s("Eve"));
 }
 
 TEST_F(NamesEditorTest, DeletingEveryPersonLeavesThePlaceholder) {
@@ -213,8 +214,8 @@ TEST_F(NamesEditorTest, CancelPutsBackPersonsGroupsAndTheDatabasePath) {
         EXPECT_EQ(rows(editor, "GroupSel"), (QStringList{s("A"), s("B")}));
         click(editor, "CancelBtn");
     });
-    EXPECT_EQ(form().dbFileName(), dbPath());
-    EXPECT_EQ(namesdb::formatDatabase(form().namesDatabase()), before);
+    EXPECT_EQ(session().databaseFile(), dbPath());
+    EXPECT_EQ(namesdb::formatDatabase(session().database()), before);
     // A later OK writes into the file the editor was opened on, not into the one only looked at.
     inEditor([&](QWidget& editor) { click(editor, "OKButton"); });
     EXPECT_EQ(fileLines(programFolder() + s("/other.rec")),
@@ -292,7 +293,7 @@ TEST_F(NamesEditorTest, F1GivesTopicSevenAndEscIsACloseRequest) {
     ASSERT_EQ(help_.shown.size(), 2);
     EXPECT_TRUE(help_.shown[0].endsWith(s("SaveYourName.htm")));
     EXPECT_TRUE(help_.shown[1].endsWith(s("SaveYourName.htm")));
-    EXPECT_EQ(form().namesDatabase().groupCount(), 3);
+    EXPECT_EQ(session().database().groupCount(), 3);
 }
 
 TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold) {
@@ -309,7 +310,7 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
                 click(d, "OkButton");
             },
             [&] { click(editor, "PersonEditBtn"); });
-        EXPECT_EQ(form().namesDatabase().group(2).persons.at(2), s("Eve|04.04.1984|F"));
+        EXPECT_EQ(session().database().group(2).persons.at(2), s("Eve|04.04.1984|F"));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 2);
 
         // A record without a sex letter: both unchecked, and two fields written back.
@@ -322,7 +323,7 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
                 click(d, "OkButton");
             },
             [&] { click(editor, "PersonEditBtn"); });
-        EXPECT_EQ(form().namesDatabase().group(2).persons.at(1), s("Dora|03.03.1983"));
+        EXPECT_EQ(session().database().group(2).persons.at(1), s("Dora|03.03.1983"));
 
         // Edited into another person (case ignored): that one stays, the edited one is gone.
         selectRows(editor, "NameSel", {4}, 4);
@@ -363,14 +364,14 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
             },
             [&] { click(editor, "PersonNewBtn"); });
         EXPECT_EQ(rows(editor, "NameSel").first(), s("1 Fan"));
-        EXPECT_EQ(form().namesDatabase().group(2).persons.at(0), s("1 Fan|12.12.2026|F"));
+        EXPECT_EQ(session().database().group(2).persons.at(0), s("1 Fan|12.12.2026|F"));
         click(editor, "OKButton");
     });
     const namesdb::NamesDatabase reread(namesdb::parseDatabaseText([&] {
         QFile f(dbPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }()));
-    EXPECT_EQ(reread, form().namesDatabase());
+    EXPECT_EQ(reread, session().database());
 }
 
 TEST_F(NamesEditorTest, GroupsAreAddedRenamedAndDeleted) {
@@ -421,7 +422,7 @@ TEST_F(NamesEditorTest, GroupsAreAddedRenamedAndDeleted) {
         EXPECT_EQ(focusedRow(editor, "GroupSel"), 2);
         click(editor, "OKButton");
     });
-    EXPECT_EQ(form().command("AddBtn")->isEnabled(), true);
+    EXPECT_EQ(form().command(app::Command::NamesDatabase).isEnabled(), true);
 }
 
 TEST_F(NamesEditorTest, MoveAndCopyToAnotherGroup) {
@@ -457,7 +458,7 @@ TEST_F(NamesEditorTest, MoveAndCopyToAnotherGroup) {
         EXPECT_EQ(rows(editor, "NameSel"),
                   (QStringList{s("Carl"), s("Dora"), s("Eve"), s("Finn")}));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 3);
-        EXPECT_EQ(form().namesDatabase().group(1).persons.records(),
+        EXPECT_EQ(session().database().group(1).persons.records(),
                   (QStringList{s("Ada Lovelace|10.12.1815|F"), s("Anna Berg|07.03.1970|F"),
                                s("Gus|06.06.1986|M")}));
 
@@ -470,7 +471,7 @@ TEST_F(NamesEditorTest, MoveAndCopyToAnotherGroup) {
             },
             [&] { click(editor, "PersonMoveBtn"); });
         EXPECT_EQ(rows(editor, "NameSel"), QStringList{s("New person")});
-        EXPECT_EQ(form().namesDatabase().group(0).persons.size(), 5);
+        EXPECT_EQ(session().database().group(0).persons.size(), 5);
         click(editor, "OKButton");
     });
 }
@@ -491,7 +492,7 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
         EXPECT_TRUE(merge.fileName.isEmpty());
         EXPECT_EQ(rows(editor, "GroupSel"),
                   (QStringList{s("My profiles"), s("Celebrities"), s("Friends"), s("Band")}));
-        EXPECT_EQ(form().namesDatabase().group(2).persons.size(), 6) << "Carl once, Hal added";
+        EXPECT_EQ(session().database().group(2).persons.size(), 6) << "Carl once, Hal added";
         EXPECT_EQ(focusedRow(editor, "GroupSel"), 0);
 
         dialogs_.queueFileName(programFolder() + s("/old/persons.rec"));
@@ -505,7 +506,7 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
         EXPECT_EQ(editor.windowTitle(), s(" Names Database - copy.rec"));
         click(editor, "OKButton");
     });
-    EXPECT_EQ(form().dbFileName(), programFolder() + s("/copy.rec"));
+    EXPECT_EQ(session().databaseFile(), programFolder() + s("/copy.rec"));
     EXPECT_EQ(fileLines(dbPath()), fiveFriends) << "the file opened on is untouched";
     EXPECT_EQ(fileLines(programFolder() + s("/copy.rec")).mid(0, 4),
               (QStringList{s("#My profiles"), s(" #1 Fan|01.01.1990|M"),
@@ -564,9 +565,9 @@ TEST_F(StartupPromptTest, TheSelectorChoosesThePersonAndCanTurnItselfOff) {
     });
     app::MainWindow& w = start();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(w.selectedGroupIndex(), 2);
-    EXPECT_EQ(w.selectedPersonName(), s("Finn"));
-    EXPECT_FALSE(w.showPromptChecked());
+    EXPECT_EQ(session().groupIndex(), 2);
+    EXPECT_EQ(session().personName(), s("Finn"));
+    EXPECT_FALSE(w.command(app::Command::ShowStartupPrompt).isChecked());
     // Once per run: a later activation asks nothing.
     w.activateWindow();
     QTest::qWait(20);
@@ -591,7 +592,7 @@ TEST_F(StartupPromptTest, NotShownWhenTheOptionIsOff) {
     QTest::qWait(20);
     delete watch.data();
     EXPECT_FALSE(shown);
-    EXPECT_FALSE(form().showPromptChecked());
+    EXPECT_FALSE(form().command(app::Command::ShowStartupPrompt).isChecked());
 }
 
 TEST_F(NamesEditorTest, AReplacedDatabaseIsKeptAndTheUserToldOnce) {
@@ -618,7 +619,7 @@ TEST_F(StartupPromptTest, EscClosesTheSelectorAndItsChoiceCounts) {
     });
     app::MainWindow& w = start();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(w.selectedGroupIndex(), 0);
-    EXPECT_EQ(w.selectedPersonName(), s("Anna Berg"));
-    EXPECT_TRUE(w.showPromptChecked());
+    EXPECT_EQ(session().groupIndex(), 0);
+    EXPECT_EQ(session().personName(), s("Anna Berg"));
+    EXPECT_TRUE(w.command(app::Command::ShowStartupPrompt).isChecked());
 }

@@ -1,6 +1,6 @@
 // The help file as the build makes it: every topic the program opens is inside, every link and
 // picture of its pages resolves, and its contents and index lead to pages that exist.
-#include "app/help/help_topics.h"
+#include "help_viewer/help_topic.h"
 #include "help_viewer/chm_file.h"
 #include "help_viewer/help_contents.h"
 
@@ -17,7 +17,11 @@ using namespace cyclora;
 namespace {
 
 const QString helpFile = QStringLiteral(CYCLORA_HELP_FILE);
-constexpr int topics[] = {0, 1, 4, 5, 6, 7, 10};
+using help::HelpTopic;
+constexpr HelpTopic topics[] = {HelpTopic::About,          HelpTopic::Theory,
+                                HelpTopic::Overview,       HelpTopic::DayInfo,
+                                HelpTopic::Forecast,       HelpTopic::NamesDatabase,
+                                HelpTopic::GettingStarted};
 
 // A link inside the file, resolved against the page that holds it: "/html/Overview.htm#keys".
 QUrl inside(const QString& page, const QString& link) {
@@ -37,9 +41,9 @@ void collectLocals(const std::vector<help::ContentsEntry>& entries, QStringList&
 TEST(HelpFile, EveryTopicOfTheProgramIsAPageWithATitle) {
     const help::ChmFile file(helpFile);
     ASSERT_TRUE(file.isOpen()) << helpFile.toStdString();
-    for (int topic : topics) {
-        const QString page = app::helpTopicPage(topic);
-        ASSERT_FALSE(page.isEmpty()) << topic;
+    for (HelpTopic topic : topics) {
+        const QString page = help::topicPage(topic);
+        ASSERT_FALSE(page.isEmpty()) << static_cast<int>(topic);
         const std::optional<QByteArray> html = file.read(QStringLiteral("/html/") + page);
         ASSERT_TRUE(html) << page.toStdString();
         EXPECT_TRUE(QString::fromUtf8(*html).contains(
@@ -106,9 +110,9 @@ TEST(HelpFile, ContentsAndIndexLeadToPagesInside) {
             EXPECT_TRUE(file.contains(page)) << list << ": " << local.toStdString();
         }
         // Each topic page can be found from the list.
-        for (int topic : topics)
-            EXPECT_TRUE(pages.contains(QStringLiteral("/html/") + app::helpTopicPage(topic)))
-                << list << ": " << topic;
+        for (HelpTopic topic : topics)
+            EXPECT_TRUE(pages.contains(QStringLiteral("/html/") + help::topicPage(topic)))
+                << list << ": " << static_cast<int>(topic);
     }
 }
 

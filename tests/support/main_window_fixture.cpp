@@ -45,9 +45,10 @@ QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) 
 }
 
 app::MainWindow& MainWindowTest::start() {
-    context_ = std::make_unique<shared::AppContext>(shared::AppContext{
+    context_ = std::make_unique<session::AppContext>(session::AppContext{
         programFolder(), *settings_, messages_, dialogs_, shell_, help_, clock_});
-    form_ = std::make_unique<app::MainWindow>(*context_);
+    session_ = std::make_unique<session::Session>(*context_);
+    form_ = std::make_unique<app::MainWindow>(*session_);
     shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());
     QApplication::instance()->installEventFilter(shortcuts_.get());
     // The start-up selector of a first activation is closed with OK, unless a test answers it.

@@ -2,13 +2,14 @@
 // A main window built around a temporary program folder, a temporary settings file, scripted
 // message boxes, a recording shell and a fixed clock.
 #include "app/commands/shortcut_handler.h"
-#include "app/main_form.h"
+#include "app/main_window.h"
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "session/session.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,13 @@ protected:
     // Creates, shows and activates the main window.
     cyclora::app::MainWindow& start();
     cyclora::app::MainWindow& form() { return *form_; }
+    cyclora::session::Session& session() { return *session_; }
+    // A command's action found by its objectName, as the key table and menus name it; null
+    // when the window has no such command.
+    QAction* commandNamed(const char* objectName) {
+        return form_->findChild<QAction*>(QString::fromUtf8(objectName),
+                                          Qt::FindDirectChildrenOnly);
+    }
     template <typename T>
     T* child(const char* name) {
         return form_->findChild<T*>(QString::fromUtf8(name));
@@ -52,7 +60,8 @@ protected:
     cyclora::platform::RecordingShell shell_;
     cyclora::platform::RecordingHelpViewer help_;
     cyclora::platform::FixedClock clock_{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    std::unique_ptr<cyclora::shared::AppContext> context_;
+    std::unique_ptr<cyclora::session::AppContext> context_;
+    std::unique_ptr<cyclora::session::Session> session_;
     std::unique_ptr<cyclora::app::MainWindow> form_;
     std::unique_ptr<cyclora::app::ShortcutHandler> shortcuts_;
 };
