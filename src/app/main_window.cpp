@@ -2,7 +2,7 @@
 
 #include "app/chart_surface.h"
 #include "charts/chart_images.h"
-#include "dayinfo/day_info.h"
+#include "dayinfo/day_info_window.h"
 #include "engine/date_text.h"
 #include "forecast/forecast_report.h"
 #include "namesdb/database_setup.h"

@@ -3,8 +3,8 @@
 #include "app/main_window.h"
 
 #include "appearance/ui/chart_settings_window.h"
-#include "dayinfo/day_info.h"
-#include "forecast/ui/find_days.h"
+#include "dayinfo/day_info_window.h"
+#include "forecast/ui/forecast_window.h"
 #include "namesdb/ui/names_editor.h"
 #include "namesdb/ui/startup_selector.h"
 #include "session/session.h"

@@ -128,7 +128,7 @@ void ChartPicture::paint(QPainter& p, const PictureSource& source, qreal imageSc
     p.restore();
 }
 
-const QImage& ChartPicture::ComposeChartPicture(const PictureSource& source) {
+const QImage& ChartPicture::composePicture(const PictureSource& source) {
     const QSize size = pictureSize(source.geometry);
     if (workBitmap_.size() != size)
         workBitmap_ = QImage(size, QImage::Format_RGB32);
@@ -158,7 +158,7 @@ bool ChartPicture::saveToFile(const QString& fileName, const PictureSource& sour
         paint(painter, source, 4.0);
         painter.end();
     } else {
-        const QImage& picture = ComposeChartPicture(source);
+        const QImage& picture = composePicture(source);
         const bool png = suffix == QLatin1String("png");
         const QImage image = png ? picture : picture.convertToFormat(displayFormat());
         if (!image.save(&buffer, png ? "PNG" : "BMP"))
@@ -169,7 +169,7 @@ bool ChartPicture::saveToFile(const QString& fileName, const PictureSource& sour
 }
 
 bool ChartPicture::copyToClipboard(const PictureSource& source) {
-    const QImage& picture = ComposeChartPicture(source);
+    const QImage& picture = composePicture(source);
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard || picture.isNull())
         return false;

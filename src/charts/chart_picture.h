@@ -46,7 +46,7 @@ public:
     void paint(QPainter& painter, const PictureSource& source, qreal imageScale) const;
 
     // The picture in the work bitmap.
-    const QImage& ComposeChartPicture(const PictureSource& source);
+    const QImage& composePicture(const PictureSource& source);
 
     // By the file's suffix: ".png" a PNG, ".svg" an SVG drawing, anything else a BMP at the
     // display's colour depth. False when the file cannot be written.

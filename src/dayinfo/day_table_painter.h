@@ -3,7 +3,7 @@
 // background, the title, one row per rhythm of the view with its marks and icons, the overall
 // row, and the legend or formula box. Values come from the engine's rows of the day.
 #include "appearance/chart_attributes.h"
-#include "dayinfo/day_info_mode.h"
+#include "dayinfo/day_info_view.h"
 #include "engine/date.h"
 
 #include <QFont>

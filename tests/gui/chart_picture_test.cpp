@@ -144,7 +144,7 @@ TEST(PrintTarget, FullWidthOnPortraitPagesWholePageOtherwise) {
 TEST_F(ChartPictureTest, ComposedPictureIsTheShownSurfaceWithPersonLineAndFooter) {
     ChartPicture picture(form().font());
     const PictureSource source = shownSource();
-    expectPicture(picture.ComposeChartPicture(source), shownSurface());
+    expectPicture(picture.composePicture(source), shownSurface());
 }
 
 TEST_F(ChartPictureTest, SavedBmpPngAndSvgReadBack) {

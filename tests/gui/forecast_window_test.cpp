@@ -4,7 +4,7 @@
 
 #include "app/help/help_topics.h"
 #include "forecast/options_storage.h"
-#include "forecast/ui/find_days.h"
+#include "forecast/ui/forecast_window.h"
 #include "forecast/ui/tab_rows.h"
 
 #include <QAction>

@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, OutOfRangeIndexesFallBackToTheFirst) {
     for (const Case c : {Case{7, 1, 0}, Case{-1, 1, 0}, Case{1, -1, 1}, Case{2, 9, 2}}) {
         writeDatabase(threeGroups);
         storeMainSettings(c.group, c.person);
-        app::MainWindow& w = start();
+        start();
         EXPECT_EQ(session().groupIndex(), c.expectedGroup) << c.group;
         const int groupSize[] = {2, 1, 3};
         const bool personInRange = c.person >= 0 && c.person < groupSize[c.expectedGroup];
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, ADamagedAttributeStringGivesThatRhythmItsDefaultColour) {
     storeMainSettings();
     setSetting(s("PhAttrib"), s("abc,2,2"));
     setSetting(s("EmAttrib"), s("255,3,2"));
-    app::MainWindow& w = start();
+    start();
     EXPECT_EQ(session().chartAttributes()[0].colour, appearance::defaultColour(0));
     EXPECT_EQ(session().chartAttributes()[0].style, 0);
     EXPECT_EQ(session().chartAttributes()[0].width, 1);

@@ -2,8 +2,8 @@
 
 #include "app/commands/command.h"
 #include "app/main_window.h"
-#include "dayinfo/day_info.h"
-#include "forecast/ui/find_days.h"
+#include "dayinfo/day_info_window.h"
+#include "forecast/ui/forecast_window.h"
 
 namespace cyclora::app {
 

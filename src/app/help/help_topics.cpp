@@ -1,7 +1,7 @@
 #include "app/help/help_topics.h"
 
-#include "dayinfo/day_info.h"
-#include "forecast/ui/find_days.h"
+#include "dayinfo/day_info_window.h"
+#include "forecast/ui/forecast_window.h"
 #include "namesdb/ui/names_editor.h"
 #include "namesdb/ui/group_dialog.h"
 #include "namesdb/ui/person_dialog.h"

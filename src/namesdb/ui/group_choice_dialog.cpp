@@ -19,13 +19,13 @@ GroupChoiceDialog::GroupChoiceDialog(session::Session& session, QWidget* parent)
     : NamesDialog(session, windowName, QSize(217, 249), parent) {
     setWindowTitle(s(" Select group"));
     groups_ = new session::GroupListModel(session, this);
-    groupBox1_ = new QGroupBox(s(" Move person to "), this);
-    groupBox1_->setObjectName(s("GroupBox1"));
-    groupBox1_->setGeometry(8, 4, 201, 201);
-    groupSel_ = makeIconList(groupBox1_, "GroupSel", s("Groups"),
+    groupsFrame_ = new QGroupBox(s(" Move person to "), this);
+    groupsFrame_->setObjectName(s("GroupBox1"));
+    groupsFrame_->setGeometry(8, 4, 201, 201);
+    groupList_ = makeIconList(groupsFrame_, "GroupSel", s("Groups"),
                              QAbstractItemView::SingleSelection, groups_);
-    groupSel_->setGeometry(10, 20, 181, 171);
-    connect(groupSel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    groupList_->setGeometry(10, 20, 181, 171);
+    connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GroupChoiceDialog::showChosenGroup);
 
     auto* canxButton = new QPushButton(s("Cancel"), this);
@@ -44,21 +44,21 @@ GroupChoiceDialog::GroupChoiceDialog(session::Session& session, QWidget* parent)
 
 std::optional<int> GroupChoiceDialog::chooseTarget(Mode mode, int editorGroup) {
     editorGroup_ = editorGroup;
-    groupBox1_->setTitle(mode == Mode::Move ? s(" Move person to ") : s(" Copy person to "));
+    groupsFrame_->setTitle(mode == Mode::Move ? s(" Move person to ") : s(" Copy person to "));
     groups_->refill();
-    selectRow(*groupSel_, 0);
+    selectRow(*groupList_, 0);
     showChosenGroup();
-    groupSel_->setFocus();
+    groupList_->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    const int target = currentRow(*groupSel_);
+    const int target = currentRow(*groupList_);
     if (target < 0 || target == editorGroup_)
         return std::nullopt;
     return target;
 }
 
 void GroupChoiceDialog::showChosenGroup() {
-    const int row = currentRow(*groupSel_);
+    const int row = currentRow(*groupList_);
     okButton_->setEnabled(row >= 0 && row != editorGroup_);
 }
 

@@ -29,8 +29,8 @@ private:
     void showChosenGroup();
 
     session::GroupListModel* groups_ = nullptr;
-    QGroupBox* groupBox1_ = nullptr;
-    QListView* groupSel_ = nullptr;
+    QGroupBox* groupsFrame_ = nullptr;
+    QListView* groupList_ = nullptr;
     QPushButton* okButton_ = nullptr;
     int editorGroup_ = -1;
 };

@@ -19,10 +19,10 @@ GroupDialog::GroupDialog(session::Session& session, QWidget* parent)
     auto* groupBox1 = new QGroupBox(s(" Group Name "), this);
     groupBox1->setObjectName(s("GroupBox1"));
     groupBox1->setGeometry(8, 4, 233, 57);
-    edit1_ = new QLineEdit(groupBox1);
-    edit1_->setObjectName(s("Edit1"));
-    edit1_->setAccessibleName(s("Group Name"));
-    edit1_->setGeometry(10, 22, 213, 21);
+    nameEdit_ = new QLineEdit(groupBox1);
+    nameEdit_->setObjectName(s("Edit1"));
+    nameEdit_->setAccessibleName(s("Group Name"));
+    nameEdit_->setGeometry(10, 22, 213, 21);
 
     auto* canxButton = new QPushButton(s("Cancel"), this);
     canxButton->setObjectName(s("CanxButton"));
@@ -40,26 +40,26 @@ GroupDialog::GroupDialog(session::Session& session, QWidget* parent)
 
 std::optional<QString> GroupDialog::askNew() {
     setWindowTitle(s(" New group"));
-    edit1_->setText(s("New group"));
+    nameEdit_->setText(s("New group"));
     return run();
 }
 
 std::optional<QString> GroupDialog::askRename(const QString& name) {
     setWindowTitle(s(" Edit group"));
-    edit1_->setText(name);
+    nameEdit_->setText(name);
     return run();
 }
 
 std::optional<QString> GroupDialog::run() {
-    edit1_->selectAll();
-    edit1_->setFocus();
+    nameEdit_->selectAll();
+    nameEdit_->setFocus();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return edit1_->text();
+    return nameEdit_->text();
 }
 
 void GroupDialog::acceptInput() {
-    const NameProblem problem = groupNameProblem(edit1_->text());
+    const NameProblem problem = groupNameProblem(nameEdit_->text());
     if (problem != NameProblem::None) {
         session_.context().messages.showMessage(nameProblemText(problem));
         return;

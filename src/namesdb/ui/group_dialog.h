@@ -27,7 +27,7 @@ private:
     std::optional<QString> run();
     void acceptInput();
 
-    QLineEdit* edit1_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };
 

@@ -55,33 +55,33 @@ NamesEditor::NamesEditor(session::Session& session, QWidget* parent)
     groups_ = new session::GroupListModel(session, this);
     persons_ = new session::PersonListModel(session, this);
 
-    groupBox1_ = new QGroupBox(this);
-    groupBox1_->setObjectName(s("GroupBox1"));
-    groupBox1_->setGeometry(8, 4, 266, 116);
-    groupSel_ = makeIconList(groupBox1_, "GroupSel", s("Groups"),
+    groupsFrame_ = new QGroupBox(this);
+    groupsFrame_->setObjectName(s("GroupBox1"));
+    groupsFrame_->setGeometry(8, 4, 266, 116);
+    groupList_ = makeIconList(groupsFrame_, "GroupSel", s("Groups"),
                              QAbstractItemView::SingleSelection, groups_);
-    groupSel_->setToolTip(s("Available groups of profiles"));
-    groupSel_->setGeometry(8, 18, 170, 90);
-    connect(groupSel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    groupList_->setToolTip(s("Available groups of profiles"));
+    groupList_->setGeometry(8, 18, 170, 90);
+    connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &NamesEditor::showChosenGroup);
-    connect(groupSel_, &QListView::doubleClicked, this, &NamesEditor::renameChosenGroup);
+    connect(groupList_, &QListView::doubleClicked, this, &NamesEditor::renameChosenGroup);
     auto* groupNewBtn =
-        button(groupBox1_, "GroupNewBtn", "New", "Create new group", {186, 18, 72, 25});
-    groupEditBtn_ = button(groupBox1_, "GroupEditBtn", "Edit", "Rename group", {186, 50, 72, 25});
-    groupDelBtn_ = button(groupBox1_, "GroupDelBtn", "Delete",
+        button(groupsFrame_, "GroupNewBtn", "New", "Create new group", {186, 18, 72, 25});
+    renameGroupButton_ = button(groupsFrame_, "GroupEditBtn", "Edit", "Rename group", {186, 50, 72, 25});
+    deleteGroupButton_ = button(groupsFrame_, "GroupDelBtn", "Delete",
                           "Delete group and all group's content", {186, 82, 72, 25});
     connect(groupNewBtn, &QPushButton::clicked, this, &NamesEditor::addNewGroup);
-    connect(groupEditBtn_, &QPushButton::clicked, this, &NamesEditor::renameChosenGroup);
-    connect(groupDelBtn_, &QPushButton::clicked, this, &NamesEditor::deleteChosenGroup);
+    connect(renameGroupButton_, &QPushButton::clicked, this, &NamesEditor::renameChosenGroup);
+    connect(deleteGroupButton_, &QPushButton::clicked, this, &NamesEditor::deleteChosenGroup);
 
-    groupBox2_ = new QGroupBox(this);
-    groupBox2_->setObjectName(s("GroupBox2"));
-    groupBox2_->setGeometry(8, 124, 266, 180);
-    nameSel_ = makeIconList(groupBox2_, "NameSel", s("Persons"),
+    personsFrame_ = new QGroupBox(this);
+    personsFrame_->setObjectName(s("GroupBox2"));
+    personsFrame_->setGeometry(8, 124, 266, 180);
+    personList_ = makeIconList(personsFrame_, "NameSel", s("Persons"),
                             QAbstractItemView::ExtendedSelection, persons_);
-    nameSel_->setToolTip(s("Profiles belong to selected group. Doubleclick to edit "));
-    nameSel_->setGeometry(8, 18, 170, 154);
-    connect(nameSel_, &QListView::doubleClicked, this, &NamesEditor::editChosenPerson);
+    personList_->setToolTip(s("Profiles belong to selected group. Doubleclick to edit "));
+    personList_->setGeometry(8, 18, 170, 154);
+    connect(personList_, &QListView::doubleClicked, this, &NamesEditor::editChosenPerson);
     const struct {
         const char* name;
         const char* caption;
@@ -100,7 +100,7 @@ NamesEditor::NamesEditor(session::Session& session, QWidget* parent)
     };
     for (const auto& row : personButtons) {
         QPushButton* b =
-            button(groupBox2_, row.name, row.caption, row.hint, {186, row.top, 72, 25});
+            button(personsFrame_, row.name, row.caption, row.hint, {186, row.top, 72, 25});
         connect(b, &QPushButton::clicked, this, row.run);
     }
 
@@ -141,7 +141,7 @@ NamesEditor::NamesEditor(session::Session& session, QWidget* parent)
 NamesEditor::~NamesEditor() = default;
 
 // A database always holds two groups at least, and one of them is selected.
-int NamesEditor::groupIndex() const { return std::max(0, currentRow(*groupSel_)); }
+int NamesEditor::groupIndex() const { return std::max(0, currentRow(*groupList_)); }
 
 PersonSet& NamesEditor::currentPersons() {
     return session_.database().group(groupIndex()).persons;
@@ -160,10 +160,10 @@ void NamesEditor::showEvent(QShowEvent* event) {
 void NamesEditor::beginEditing() {
     refillGroupList();
     const int group = session_.groupIndex();
-    selectRow(*groupSel_, group >= 0 && group < groups_->rowCount() ? group : 0);
+    selectRow(*groupList_, group >= 0 && group < groups_->rowCount() ? group : 0);
     refreshPersonList();
     snapshot_ = {session_.database(), session_.databaseFile()};
-    selectRow(*nameSel_, std::max(0, session_.personIndex()));
+    selectRow(*personList_, std::max(0, session_.personIndex()));
     updateGroupButtons();
     setCaption();
     closedByButton_ = false;
@@ -174,14 +174,14 @@ void NamesEditor::refillGroupList() { groups_->refill(); }
 
 void NamesEditor::refreshPersonList() {
     persons_->showGroup(groupIndex());
-    groupBox1_->setTitle(s(" Groups [%1] ").arg(groups_->rowCount()));
-    groupBox2_->setTitle(s(" Persons [%1] ").arg(persons_->rowCount()));
+    groupsFrame_->setTitle(s(" Groups [%1] ").arg(groups_->rowCount()));
+    personsFrame_->setTitle(s(" Persons [%1] ").arg(persons_->rowCount()));
 }
 
 void NamesEditor::updateGroupButtons() {
     const bool changeable = !isFixedGroup(groupIndex());
-    groupEditBtn_->setEnabled(changeable);
-    groupDelBtn_->setEnabled(changeable);
+    renameGroupButton_->setEnabled(changeable);
+    deleteGroupButton_->setEnabled(changeable);
 }
 
 void NamesEditor::setCaption() {
@@ -190,15 +190,15 @@ void NamesEditor::setCaption() {
 
 void NamesEditor::showFromTop() {
     refillGroupList();
-    selectRow(*groupSel_, 0);
+    selectRow(*groupList_, 0);
     refreshPersonList();
-    selectRow(*nameSel_, 0);
+    selectRow(*personList_, 0);
     updateGroupButtons();
 }
 
 void NamesEditor::showChosenGroup() {
     refreshPersonList();
-    selectRow(*nameSel_, 0);
+    selectRow(*personList_, 0);
     updateGroupButtons();
 }
 
@@ -211,9 +211,9 @@ void NamesEditor::addNewGroup() {
     if (added < 0)
         return; // a group of that name exists: refused without a word
     refillGroupList();
-    selectRow(*groupSel_, static_cast<int>(added));
+    selectRow(*groupList_, static_cast<int>(added));
     refreshPersonList();
-    selectRow(*nameSel_, 0);
+    selectRow(*personList_, 0);
     updateGroupButtons();
 }
 
@@ -226,7 +226,7 @@ void NamesEditor::renameChosenGroup() {
     okButton_->setFocus();
     if (name && renameGroup(session_.database(), group, *name)) {
         refillGroupList();
-        selectRow(*groupSel_, group);
+        selectRow(*groupList_, group);
     }
 }
 
@@ -240,10 +240,10 @@ void NamesEditor::deleteChosenGroup() {
     if (answer != platform::MessageAnswer::Yes || !deleteGroup(session_.database(), group))
         return;
     refillGroupList();
-    selectRow(*groupSel_, group - 1);
+    selectRow(*groupList_, group - 1);
     refreshPersonList();
     updateGroupButtons();
-    selectRow(*nameSel_, 0);
+    selectRow(*personList_, 0);
 }
 
 void NamesEditor::addNewPerson() {
@@ -253,11 +253,11 @@ void NamesEditor::addNewPerson() {
         return;
     const qsizetype at = putPerson(currentPersons(), -1, *record);
     refreshPersonList();
-    selectRow(*nameSel_, static_cast<int>(at));
+    selectRow(*personList_, static_cast<int>(at));
 }
 
 void NamesEditor::editChosenPerson() {
-    const int focused = currentRow(*nameSel_);
+    const int focused = currentRow(*personList_);
     if (focused < 0 || focused >= currentPersons().size())
         return;
     const std::optional<PersonRecord> record = personDialog_->askEdit(currentPersons().at(focused));
@@ -266,14 +266,14 @@ void NamesEditor::editChosenPerson() {
         return;
     const qsizetype at = putPerson(currentPersons(), focused, *record);
     refreshPersonList();
-    selectRow(*nameSel_, static_cast<int>(at));
+    selectRow(*personList_, static_cast<int>(at));
 }
 
 void NamesEditor::deleteChosenPersons() {
-    const qsizetype focus = deletePersons(currentPersons(), selectedRows(*nameSel_),
-                                          std::max(0, currentRow(*nameSel_)), placeholder());
+    const qsizetype focus = deletePersons(currentPersons(), selectedRows(*personList_),
+                                          std::max(0, currentRow(*personList_)), placeholder());
     refreshPersonList();
-    selectRow(*nameSel_, static_cast<int>(focus));
+    selectRow(*personList_, static_cast<int>(focus));
 }
 
 void NamesEditor::moveChosenPersons() { moveOrCopy(true); }
@@ -291,13 +291,13 @@ void NamesEditor::moveOrCopy(bool move) {
     PersonSet& source = database.group(group).persons;
     PersonSet& into = database.group(*target).persons;
     if (!move) {
-        copyPersons(source, selectedRows(*nameSel_), into);
+        copyPersons(source, selectedRows(*personList_), into);
         return;
     }
-    const qsizetype focus = movePersons(source, selectedRows(*nameSel_),
-                                        std::max(0, currentRow(*nameSel_)), into, placeholder());
+    const qsizetype focus = movePersons(source, selectedRows(*personList_),
+                                        std::max(0, currentRow(*personList_)), into, placeholder());
     refreshPersonList();
-    selectRow(*nameSel_, static_cast<int>(focus));
+    selectRow(*personList_, static_cast<int>(focus));
 }
 
 void NamesEditor::loadOtherDatabase() {
@@ -358,7 +358,7 @@ void NamesEditor::importOldFiles() {
 
 void NamesEditor::acceptEdits() {
     const int group = groupIndex();
-    const int person = std::max(0, currentRow(*nameSel_));
+    const int person = std::max(0, currentRow(*personList_));
     session_.databaseEdited();
     session_.selectPerson(group, person);
     if (!saveDatabase(session_.database(), session_.databaseFile()))

@@ -68,12 +68,12 @@ private:
 
     session::GroupListModel* groups_ = nullptr;
     session::PersonListModel* persons_ = nullptr;
-    QGroupBox* groupBox1_ = nullptr;
-    QGroupBox* groupBox2_ = nullptr;
-    QListView* groupSel_ = nullptr;
-    QListView* nameSel_ = nullptr;
-    QPushButton* groupEditBtn_ = nullptr;
-    QPushButton* groupDelBtn_ = nullptr;
+    QGroupBox* groupsFrame_ = nullptr;
+    QGroupBox* personsFrame_ = nullptr;
+    QListView* groupList_ = nullptr;
+    QListView* personList_ = nullptr;
+    QPushButton* renameGroupButton_ = nullptr;
+    QPushButton* deleteGroupButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
 
     // Children of this window.

@@ -25,26 +25,26 @@ PersonDialog::PersonDialog(session::Session& session, QWidget* parent)
     auto* label1 = new QLabel(s("Name"), this);
     label1->setObjectName(s("Label1"));
     label1->setGeometry(8, 8, 100, 16);
-    edit1_ = new QLineEdit(this);
-    edit1_->setObjectName(s("Edit1"));
-    edit1_->setAccessibleName(s("Name"));
-    edit1_->setGeometry(8, 24, 233, 21);
-    label1->setBuddy(edit1_);
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(s("Edit1"));
+    nameEdit_->setAccessibleName(s("Name"));
+    nameEdit_->setGeometry(8, 24, 233, 21);
+    label1->setBuddy(nameEdit_);
 
     auto* label3 = new QLabel(s("Date of birth"), this);
     label3->setObjectName(s("Label3"));
     label3->setGeometry(8, 54, 100, 16);
-    nDate_ = new QDateEdit(this);
-    nDate_->setObjectName(s("NDate"));
-    nDate_->setAccessibleName(s("Date of birth"));
-    nDate_->setGeometry(8, 70, 113, 21);
-    nDate_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    nDate_->setDisplayFormat(s("dd MMM yyyy"));
-    nDate_->setCalendarPopup(true);
-    nDate_->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    platform::selectSectionOnClick(*nDate_);
-    platform::ignoreWheelUnlessFocused(*nDate_);
-    label3->setBuddy(nDate_);
+    birthDateEdit_ = new QDateEdit(this);
+    birthDateEdit_->setObjectName(s("NDate"));
+    birthDateEdit_->setAccessibleName(s("Date of birth"));
+    birthDateEdit_->setGeometry(8, 70, 113, 21);
+    birthDateEdit_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    birthDateEdit_->setDisplayFormat(s("dd MMM yyyy"));
+    birthDateEdit_->setCalendarPopup(true);
+    birthDateEdit_->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    platform::selectSectionOnClick(*birthDateEdit_);
+    platform::ignoreWheelUnlessFocused(*birthDateEdit_);
+    label3->setBuddy(birthDateEdit_);
 
     male_ = new QRadioButton(s("Male"), this);
     male_->setObjectName(s("Male"));
@@ -82,8 +82,8 @@ PersonDialog::PersonDialog(session::Session& session, QWidget* parent)
 
 std::optional<PersonRecord> PersonDialog::askNew() {
     setWindowTitle(s(" New profile"));
-    edit1_->setText(s("New person"));
-    nDate_->setDate(session_.context().clock.today());
+    nameEdit_->setText(s("New person"));
+    birthDateEdit_->setDate(session_.context().clock.today());
     male_->setChecked(true);
     female_->setChecked(false);
     return run();
@@ -92,10 +92,10 @@ std::optional<PersonRecord> PersonDialog::askNew() {
 std::optional<PersonRecord> PersonDialog::askEdit(const PersonRecord& record) {
     setWindowTitle(s(" Edit profile"));
     const PersonFields fields = parsePersonRecord(record);
-    edit1_->setText(fields.name);
+    nameEdit_->setText(fields.name);
     try {
         const engine::Date birth = engine::parseDateNumeric(fields.date.toStdString());
-        nDate_->setDate(platform::fromSerial(birth));
+        birthDateEdit_->setDate(platform::fromSerial(birth));
         male_->setChecked(fields.sex == QLatin1String("M"));
         female_->setChecked(fields.sex == QLatin1String("F"));
     } catch (const engine::DateConversionError& error) {
@@ -114,8 +114,8 @@ std::optional<PersonRecord> PersonDialog::run() {
 
 PersonRecord PersonDialog::record() const {
     PersonRecord record =
-        edit1_->text() + QLatin1Char('|') +
-        QString::fromStdString(engine::formatDateNumeric(platform::toSerial(nDate_->date())));
+        nameEdit_->text() + QLatin1Char('|') +
+        QString::fromStdString(engine::formatDateNumeric(platform::toSerial(birthDateEdit_->date())));
     if (male_->isChecked())
         record += s("|M");
     else if (female_->isChecked())
@@ -125,10 +125,10 @@ PersonRecord PersonDialog::record() const {
 
 void PersonDialog::acceptInput() {
     // A name the file would read back as something else is not taken.
-    const NameProblem problem = personNameProblem(edit1_->text());
+    const NameProblem problem = personNameProblem(nameEdit_->text());
     if (problem != NameProblem::None) {
         session_.context().messages.showMessage(nameProblemText(problem));
-        edit1_->setFocus();
+        nameEdit_->setFocus();
         return;
     }
     accept();

@@ -30,8 +30,8 @@ private:
     void acceptInput();
     PersonRecord record() const;
 
-    QLineEdit* edit1_ = nullptr;
-    QDateEdit* nDate_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QDateEdit* birthDateEdit_ = nullptr;
     QRadioButton* male_ = nullptr;
     QRadioButton* female_ = nullptr;
     QPushButton* okButton_ = nullptr;

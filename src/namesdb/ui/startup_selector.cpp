@@ -27,25 +27,25 @@ StartupSelector::StartupSelector(session::Session& session, QWidget* parent)
     auto* groupBox1 = new QGroupBox(s(" Groups "), this);
     groupBox1->setObjectName(s("GroupBox1"));
     groupBox1->setGeometry(8, 4, 145, 209);
-    groupSel_ = makeIconList(groupBox1, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection,
+    groupList_ = makeIconList(groupBox1, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection,
                              groups_);
-    groupSel_->setToolTip(s("Available groups of profiles"));
-    groupSel_->setGeometry(8, 20, 129, 181);
-    connect(groupSel_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    groupList_->setToolTip(s("Available groups of profiles"));
+    groupList_->setGeometry(8, 20, 129, 181);
+    connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &StartupSelector::showChosenGroup);
 
     auto* groupBox2 = new QGroupBox(s(" Persons "), this);
     groupBox2->setObjectName(s("GroupBox2"));
     groupBox2->setGeometry(160, 4, 145, 209);
-    nameSel_ = makeIconList(groupBox2, "NameSel", s("Persons"), QAbstractItemView::SingleSelection,
+    personList_ = makeIconList(groupBox2, "NameSel", s("Persons"), QAbstractItemView::SingleSelection,
                             persons_);
-    nameSel_->setToolTip(s("Profiles belong to selected group"));
-    nameSel_->setGeometry(8, 20, 129, 181);
-    connect(nameSel_, &QListView::doubleClicked, this, &QDialog::accept);
+    personList_->setToolTip(s("Profiles belong to selected group"));
+    personList_->setGeometry(8, 20, 129, 181);
+    connect(personList_, &QListView::doubleClicked, this, &QDialog::accept);
 
-    showBox_ = new QCheckBox(s("Do not show this screen again"), this);
-    showBox_->setObjectName(s("ShowBox"));
-    showBox_->setGeometry(8, 226, 210, 17);
+    dontAskAgainBox_ = new QCheckBox(s("Do not show this screen again"), this);
+    dontAskAgainBox_->setObjectName(s("ShowBox"));
+    dontAskAgainBox_->setGeometry(8, 226, 210, 17);
     okButton_ = new QPushButton(s("OK"), this);
     okButton_->setObjectName(s("OKButton"));
     okButton_->setToolTip(s("Select and go to main screen"));
@@ -57,18 +57,18 @@ StartupSelector::StartupSelector(session::Session& session, QWidget* parent)
 
 StartupSelector::Choice StartupSelector::choose(int group, int person) {
     groups_->refill();
-    selectRow(*groupSel_, group);
+    selectRow(*groupList_, group);
     persons_->showGroup(group);
-    selectRow(*nameSel_, person);
+    selectRow(*personList_, person);
     okButton_->setFocus();
     exec();
-    return {std::max(0, currentRow(*groupSel_)), std::max(0, currentRow(*nameSel_)),
-            showBox_->isChecked()};
+    return {std::max(0, currentRow(*groupList_)), std::max(0, currentRow(*personList_)),
+            dontAskAgainBox_->isChecked()};
 }
 
 void StartupSelector::showChosenGroup() {
-    persons_->showGroup(currentRow(*groupSel_));
-    selectRow(*nameSel_, 0);
+    persons_->showGroup(currentRow(*groupList_));
+    selectRow(*personList_, 0);
 }
 
 } // namespace cyclora::namesdb::ui

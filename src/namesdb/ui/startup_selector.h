@@ -30,10 +30,10 @@ private:
 
     session::GroupListModel* groups_ = nullptr;
     session::PersonListModel* persons_ = nullptr;
-    QListView* groupSel_ = nullptr;
-    QListView* nameSel_ = nullptr;
+    QListView* groupList_ = nullptr;
+    QListView* personList_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    QCheckBox* showBox_ = nullptr;
+    QCheckBox* dontAskAgainBox_ = nullptr;
 };
 
 } // namespace cyclora::namesdb::ui

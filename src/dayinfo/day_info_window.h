@@ -7,7 +7,7 @@
 // A new description is chosen only when what the table shows changes (another day, view, person
 // or calculation date) or when the user comes back to the window, never on a mere repaint, so the
 // text stays put while other windows pass over it.
-#include "dayinfo/day_info_mode.h"
+#include "dayinfo/day_info_view.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
 #include "help_viewer/help_topic.h"
@@ -105,11 +105,11 @@ private:
     bool wheelWatched_ = false;
 
     QPixmap tableBackground_;
-    QWidget* image4_ = nullptr;
-    QLabel* image2_ = nullptr;
-    QTextEdit* memo_ = nullptr;
+    QWidget* tablePane_ = nullptr;
+    QLabel* familyPicture_ = nullptr;
+    QTextEdit* descriptionText_ = nullptr;
     QActionGroup* viewGroup_ = nullptr;
-    QToolButton* exitBtn_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
 };
 
 } // namespace cyclora::dayinfo

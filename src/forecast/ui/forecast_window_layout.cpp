@@ -1,5 +1,5 @@
 // The forecast window's controls: a fixed 302 x 349 client area, placed by hand.
-#include "forecast/ui/find_days.h"
+#include "forecast/ui/forecast_window.h"
 #include "forecast/ui/tab_rows.h"
 
 #include "artwork/artwork.h"
@@ -57,10 +57,10 @@ void ForecastWindow::buildLayout() {
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
 
-    showDays_ = new QTabWidget(this);
-    showDays_->setObjectName(l1("ShowDays"));
-    showDays_->setAccessibleName(l1("Forecast kind"));
-    platform::ignoreWheelUnlessFocused(*showDays_);
+    kindTabs_ = new QTabWidget(this);
+    kindTabs_->setObjectName(l1("ShowDays"));
+    kindTabs_->setAccessibleName(l1("Forecast kind"));
+    platform::ignoreWheelUnlessFocused(*kindTabs_);
     const struct {
         QWidget* page;
         const char* name;
@@ -75,17 +75,17 @@ void ForecastWindow::buildLayout() {
     for (const auto& page : pages) {
         page.page->setObjectName(l1(page.name));
         page.page->setAccessibleName(l1(page.caption));
-        const int index = showDays_->addTab(page.page, iconAt(artwork::smallWeatherIcons(), page.icon),
+        const int index = kindTabs_->addTab(page.page, iconAt(artwork::smallWeatherIcons(), page.icon),
                                             l1(page.caption));
-        showDays_->setTabToolTip(index, l1(page.caption));
+        kindTabs_->setTabToolTip(index, l1(page.caption));
     }
     // The four captions do not fit in one row of this width: two rows of two.
-    auto* rows = new TabRows(*showDays_, 2, this);
+    auto* rows = new TabRows(*kindTabs_, 2, this);
     rows->setObjectName(l1("ShowDaysTabs"));
     rows->setAccessibleName(l1("Forecast kind"));
     rows->setGeometry(4, 4, 294, 0);
     rows->resize(294, rows->sizeHint().height());
-    showDays_->setGeometry(4, rows->geometry().bottom() + 1, 294,
+    kindTabs_->setGeometry(4, rows->geometry().bottom() + 1, 294,
                            266 - rows->geometry().bottom() - 1);
     buildBottom();
 }
@@ -184,10 +184,10 @@ QWidget* ForecastWindow::buildStressPage() {
 
 void ForecastWindow::buildBottom() {
     auto* first = label(l1("Display first"), this, 8, 278, 66);
-    daysAmnt_ = place(new QLineEdit(this), "DaysAmnt", 76, 275, 34, 21);
-    daysAmnt_->setMaxLength(3);
-    daysAmnt_->setAccessibleName(l1("Number of results"));
-    first->setBuddy(daysAmnt_);
+    dayCountEdit_ = place(new QLineEdit(this), "DaysAmnt", 76, 275, 34, 21);
+    dayCountEdit_->setMaxLength(3);
+    dayCountEdit_->setAccessibleName(l1("Number of results"));
+    first->setBuddy(dayCountEdit_);
     label(l1("results"), this, 116, 278, 50);
 
     defaultsButton_ = place(new QPushButton(l1("By default"), this), defaultsCommandName, 208, 273, 90, 25);

@@ -88,10 +88,10 @@ private:
     ForecastOptions options_;
     std::function<void()> beep_;
 
-    QTabWidget* showDays_ = nullptr;
+    QTabWidget* kindTabs_ = nullptr;
     std::array<TabControls, 3> tabs_{};
     std::array<QRadioButton*, 3> stressButtons_{}; // Str_all, Str_women, Str_men
-    QLineEdit* daysAmnt_ = nullptr;
+    QLineEdit* dayCountEdit_ = nullptr;
     QPushButton* defaultsButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPushButton* calendarButton_ = nullptr;

@@ -1,4 +1,4 @@
-#include "forecast/ui/find_days.h"
+#include "forecast/ui/forecast_window.h"
 
 #include "forecast/calendar_export.h"
 #include "forecast/options_storage.h"
@@ -63,9 +63,9 @@ ForecastWindow::ForecastWindow(session::Session& session, QWidget* parent)
             showOptions();
         });
     }
-    connect(daysAmnt_, &QLineEdit::textChanged, this,
+    connect(dayCountEdit_, &QLineEdit::textChanged, this,
             [this](const QString& text) { options_.setDayCountText(text); });
-    daysAmnt_->installEventFilter(this);
+    dayCountEdit_->installEventFilter(this);
     connect(defaultsButton_, &QPushButton::clicked, defaultsAction_, &QAction::trigger);
     connect(goButton_, &QPushButton::clicked, goAction_, &QAction::trigger);
     connect(defaultsAction_, &QAction::triggered, this, &ForecastWindow::restoreDefaults);
@@ -139,21 +139,21 @@ void ForecastWindow::showOptions() {
     }
     for (std::size_t i = 0; i < stressButtons_.size(); ++i)
         setChecked(stressButtons_[i], options_.stress() == stressModes[i]);
-    if (daysAmnt_->text() != options_.dayCountText()) {
-        const QSignalBlocker blocker(daysAmnt_);
-        daysAmnt_->setText(options_.dayCountText());
+    if (dayCountEdit_->text() != options_.dayCountText()) {
+        const QSignalBlocker blocker(dayCountEdit_);
+        dayCountEdit_->setText(options_.dayCountText());
     }
 }
 
 ForecastKind ForecastWindow::shownKind() const {
-    return static_cast<ForecastKind>(std::clamp(showDays_->currentIndex(), 0, 3));
+    return static_cast<ForecastKind>(std::clamp(kindTabs_->currentIndex(), 0, 3));
 }
 
 void ForecastWindow::loadOptions() {
     settings::restoreWindowPlace(*this, session_.context().settings, false);
     options_ = loadForecastOptions(session_.context().settings);
     showOptions();
-    showDays_->setCurrentIndex(0);
+    kindTabs_->setCurrentIndex(0);
 }
 
 void ForecastWindow::changeEvent(QEvent* event) {
@@ -209,7 +209,7 @@ void ForecastWindow::exportCalendar() {
 }
 
 bool ForecastWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == daysAmnt_ && event->type() == QEvent::KeyPress)
+    if (watched == dayCountEdit_ && event->type() == QEvent::KeyPress)
         return refuseNonDigit(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }

@@ -1,4 +1,4 @@
-#include "dayinfo/day_info.h"
+#include "dayinfo/day_info_window.h"
 
 #include "artwork/artwork.h"
 #include "dayinfo/day_table_painter.h"
@@ -143,33 +143,33 @@ void DayInfoWindow::buildControls() {
     table->setObjectName(s("Image4"));
     table->setAccessibleName(s("Day table"));
     table->setGeometry(0, 0, tableWidth, tableHeight);
-    image4_ = table;
+    tablePane_ = table;
 
-    image2_ = new ClickablePicture(nextViewOnClick, this);
-    image2_->setObjectName(s("Image2"));
-    image2_->setAccessibleName(s("Landscape picture"));
-    image2_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
-    image2_->setScaledContents(true);
-    image2_->setPixmap(right);
-    image2_->hide();
+    familyPicture_ = new ClickablePicture(nextViewOnClick, this);
+    familyPicture_->setObjectName(s("Image2"));
+    familyPicture_->setAccessibleName(s("Landscape picture"));
+    familyPicture_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
+    familyPicture_->setScaledContents(true);
+    familyPicture_->setPixmap(right);
+    familyPicture_->hide();
 
-    memo_ = new QTextEdit(this);
-    memo_->setObjectName(s("Memo"));
-    memo_->setAccessibleName(s("Day description"));
-    memo_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
-    memo_->setReadOnly(true);
-    memo_->setFrameShape(QFrame::NoFrame);
-    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo_->setCursorWidth(0); // read-only: never a caret
-    memo_->setFocusPolicy(Qt::ClickFocus);
-    QPalette white = memo_->palette();
+    descriptionText_ = new QTextEdit(this);
+    descriptionText_->setObjectName(s("Memo"));
+    descriptionText_->setAccessibleName(s("Day description"));
+    descriptionText_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
+    descriptionText_->setReadOnly(true);
+    descriptionText_->setFrameShape(QFrame::NoFrame);
+    descriptionText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    descriptionText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    descriptionText_->setCursorWidth(0); // read-only: never a caret
+    descriptionText_->setFocusPolicy(Qt::ClickFocus);
+    QPalette white = descriptionText_->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
-    memo_->setPalette(white);
+    descriptionText_->setPalette(white);
     QFont memoFont = regularFont_;
     memoFont.setPointSize(memoTextSize);
-    memo_->document()->setDefaultFont(memoFont);
+    descriptionText_->document()->setDefaultFont(memoFont);
 
     viewGroup_ = new QActionGroup(this);
     viewGroup_->setExclusive(true);
@@ -212,7 +212,7 @@ void DayInfoWindow::buildControls() {
     addButton(previous, 463);
     addButton(next, 487);
     addButton(help, 542);
-    exitBtn_ = addButton(exit, 567);
+    closeButton_ = addButton(exit, 567);
     connect(previous, &QAction::triggered, this, [this] { stepDays(-1); });
     connect(next, &QAction::triggered, this, [this] { stepDays(1); });
     connect(help, &QAction::triggered, this,
@@ -268,8 +268,8 @@ void DayInfoWindow::stepDays(int days) {
 void DayInfoWindow::showDay() {
     setWindowTitle(s(" Pulsenta: Day Info"));
     const bool primary = view_ == engine::RhythmFamily::Primary;
-    memo_->setVisible(primary);
-    image2_->setVisible(view_.has_value() && !primary);
+    descriptionText_->setVisible(primary);
+    familyPicture_->setVisible(view_.has_value() && !primary);
 
     const Shown now{view_, shownDate(), session_.birthDate(), session_.personName()};
     dayRecord_ =
@@ -277,16 +277,16 @@ void DayInfoWindow::showDay() {
     if (!(now == shown_) && primary)
         describe();
     shown_ = now;
-    image4_->update();
+    tablePane_->update();
 }
 
 void DayInfoWindow::describe() {
     const auto entries =
         engine::describeDay(dayRecord_, lastStateKey_, lastVariant_, session_.context().random);
-    writeDescription(*memo_->document(), entries, memoTextSize);
-    memo_->moveCursor(QTextCursor::Start);
-    memo_->verticalScrollBar()->setValue(0);
-    exitBtn_->setFocus();
+    writeDescription(*descriptionText_->document(), entries, memoTextSize);
+    descriptionText_->moveCursor(QTextCursor::Start);
+    descriptionText_->verticalScrollBar()->setValue(0);
+    closeButton_->setFocus();
     describeOnActivation_ = false;
 }
 
@@ -301,7 +301,7 @@ void DayInfoWindow::paintTable(QPainter& painter) const {
     input.regularFont = regularFont_;
     input.boldFont = boldFont_;
     input.background = tableBackground_;
-    paintDayTable(painter, image4_->size(), input);
+    paintDayTable(painter, tablePane_->size(), input);
 }
 
 void DayInfoWindow::closeEvent(QCloseEvent* event) {
@@ -334,7 +334,7 @@ bool DayInfoWindow::handleWheel(const QPoint& global, int angleDelta) {
     const QRect frame = frameGeometry();
     if (global.y() < frame.top() || global.y() > frame.top() + frame.height())
         return false;
-    if (global.x() < frame.left() || global.x() >= frame.left() + image4_->width())
+    if (global.x() < frame.left() || global.x() >= frame.left() + tablePane_->width())
         return false;
     // A wheel notch is 120; touchpads send smaller steps, which add up to a day.
     wheelDelta_ += angleDelta;
