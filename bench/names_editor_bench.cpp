@@ -100,9 +100,10 @@ void BM_EditorOk(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         program.editor->show();
+        QCoreApplication::processEvents(); // its activation and first paint belong to the opening
         state.ResumeTiming();
         ok->click();
-        program.form->repaint();
+        QCoreApplication::processEvents(); // the repaints it asked for
     }
 }
 BENCHMARK(BM_EditorOk)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -112,14 +113,14 @@ void BM_MainWindowGroupSwitch(benchmark::State& state) {
     const int groups = static_cast<int>(state.range(0));
     Program program(groups);
     program.form->show();
-    auto* groupList = program.form->findChild<QComboBox*>(
-        QLatin1String(app::MainWindow::groupListName));
+    auto* groupList =
+        program.form->findChild<QComboBox*>(QLatin1String(app::MainWindow::groupListName));
     int group = 0;
     for (auto _ : state) {
         group = (group + 1) % groups;
         groupList->setCurrentIndex(group);
         Q_EMIT groupList->activated(group);
-        program.form->repaint();
+        QCoreApplication::processEvents(); // what the change left for later, the chart included
     }
 }
 BENCHMARK(BM_MainWindowGroupSwitch)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);

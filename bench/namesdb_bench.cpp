@@ -1,6 +1,7 @@
 // Loading a names database of 100,000 persons, and merging one such file into another of the
 // same size (different persons, the same two group names in other letter case).
 #include "namesdb/database_files.h"
+#include "namesdb/database_format.h"
 #include "namesdb/names_database.h"
 #include "platform/clock.h"
 #include "platform/scripted_messages.h"
@@ -71,6 +72,16 @@ void BM_LoadDatabase(benchmark::State& state) {
         static_cast<double>(database.group(0).persons.size() + database.group(1).persons.size());
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
+
+// The text every save writes, of the loaded 100,000 persons.
+void BM_FormatDatabase(benchmark::State& state) {
+    platform::ScriptedMessages messages;
+    namesdb::NamesDatabase database;
+    namesdb::loadDatabase(database, files().path("db.rec"), messages, clock);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(namesdb::formatDatabase(database).size());
+}
+BENCHMARK(BM_FormatDatabase)->Unit(benchmark::kMillisecond);
 
 void BM_MergeDatabaseFile(benchmark::State& state) {
     platform::ScriptedMessages messages;

@@ -2,15 +2,16 @@
 #include "app/chart_surface.h"
 #include "app/main_window.h"
 #include "artwork/artwork.h"
+#include "platform/ui/input_habits.h"
 #include "session/name_list_models.h"
 #include "session/session.h"
-#include "platform/ui/input_habits.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -113,8 +114,9 @@ void MainWindow::buildChartPages() {
         page->setObjectName(s(pageNames[i]));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* surface = new ChartSurface(static_cast<engine::RhythmFamily>(i), geometry_,
-                                         chartImages_, [this] { return chartInput(); }, page);
+        auto* surface = new ChartSurface(
+            static_cast<engine::RhythmFamily>(i), geometry_, chartImages_,
+            [this] { return chartInput(); }, page);
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
         surface->setAccessibleName(s(captions[i]) + s(" chart"));
         layout->addWidget(surface);
@@ -160,6 +162,11 @@ void MainWindow::buildLowerPanel() {
     groupList_->setAccessibleName(s("Group"));
     for (QComboBox* list : {personList_, groupList_}) {
         list->setIconSize(QSize(16, 16));
+        // The lists have their places; measuring every name of a large group for a size hint,
+        // or each row of the drop-down, would cost a pass over the whole group.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        if (auto* rows = qobject_cast<QListView*>(list->view()))
+            rows->setUniformItemSizes(true);
         platform::ignoreWheelUnlessFocused(*list);
     }
     // A new group shows its first person.
@@ -186,15 +193,19 @@ void MainWindow::buildLowerPanel() {
             [this](const QDate& date) { session_.setCalculationDate(date); });
 
     const std::pair<Command, QRect> moves[] = {
-        {Command::MonthBack, QRect(8, 41, 25, 21)},    {Command::DayBack, QRect(32, 41, 25, 21)},
-        {Command::DayForward, QRect(56, 41, 25, 21)},  {Command::MonthForward, QRect(80, 41, 25, 21)},
-        {Command::Today, QRect(112, 16, 57, 21)},      {Command::BirthDate, QRect(112, 41, 57, 21)},
+        {Command::MonthBack, QRect(8, 41, 25, 21)},
+        {Command::DayBack, QRect(32, 41, 25, 21)},
+        {Command::DayForward, QRect(56, 41, 25, 21)},
+        {Command::MonthForward, QRect(80, 41, 25, 21)},
+        {Command::Today, QRect(112, 16, 57, 21)},
+        {Command::BirthDate, QRect(112, 41, 57, 21)},
     };
     for (const auto& [name, place] : moves)
         commandButton(dateFrame, &command(name))->setGeometry(place);
 
     closeButton_ = commandButton(panel, &command(Command::Close));
-    closeButton_->setIcon(QIcon(artwork::toolbarPixmap(artwork::TbClose, false, devicePixelRatioF())));
+    closeButton_->setIcon(
+        QIcon(artwork::toolbarPixmap(artwork::TbClose, false, devicePixelRatioF())));
     closeButton_->setIconSize(QSize(32, 32));
     closeButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     closeButton_->setFixedSize(55, 52);

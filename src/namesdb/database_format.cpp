@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace cyclora::namesdb {
@@ -103,17 +105,70 @@ QList<Group> parseDatabaseText(QByteArrayView data) {
     return groups;
 }
 
+namespace {
+
+// Writes the text as UTF-8 at `at`, which has room for three bytes per UTF-16 unit.
+char* putUtf8(char* at, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::memcpy(at, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return at + bytes.size();
+}
+
+// Most records are ASCII and need no mend: their bytes go in as they are, in one pass over the
+// text and without a copy of it. Null for any other record, of which nothing then counts.
+char* putPlainAscii(char* at, const QString& record) {
+    if (record.isEmpty())
+        return nullptr;
+    const char16_t first = record.front().unicode();
+    if (first == u'#' || first == u';')
+        return nullptr;
+    for (const QChar c : record) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u == u'\r' || u == u'\n' || u == 0x1a)
+            return nullptr;
+        *at++ = static_cast<char>(u);
+    }
+    return at;
+}
+
+char* putBytes(char* at, QByteArrayView bytes) {
+    std::memcpy(at, bytes.data(), static_cast<std::size_t>(bytes.size()));
+    return at + bytes.size();
+}
+
+} // namespace
+
 QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd) {
-    QByteArray out;
+    // Sized for plain ASCII, which nearly every record is, and written through one pointer: a
+    // database of a hundred thousand persons makes that worth it. Room grows for the others (a
+    // mend adds a blank; UTF-8 takes at most three bytes per UTF-16 unit).
+    qsizetype size = 0;
     for (const Group& group : database.groups()) {
-        out += '#';
-        out += writableName(group.name).toUtf8();
-        out += lineEnd;
+        size += group.name.size() + 1 + lineEnd.size();
+        for (const PersonRecord& record : group.persons)
+            size += record.size() + lineEnd.size();
+    }
+    QByteArray out(size, Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto roomFor = [&](qsizetype units) {
+        const qsizetype needed = used + 3 * (units + 1) + lineEnd.size();
+        if (needed > out.size())
+            out.resize(std::max(needed, out.size() + out.size() / 2));
+        return out.data() + used;
+    };
+    for (const Group& group : database.groups()) {
+        char* at = roomFor(group.name.size());
+        *at++ = '#';
+        at = putUtf8(at, writableName(group.name));
+        used = putBytes(at, lineEnd) - out.constData();
         for (const PersonRecord& record : group.persons) {
-            out += storableRecord(record).toUtf8();
-            out += lineEnd;
+            at = roomFor(record.size());
+            char* plain = putPlainAscii(at, record);
+            at = plain ? plain : putUtf8(at, storableRecord(record));
+            used = putBytes(at, lineEnd) - out.constData();
         }
     }
+    out.truncate(used);
     return out;
 }
 

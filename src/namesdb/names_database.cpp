@@ -34,6 +34,15 @@ PersonSet PersonSet::fromRecords(QStringList records) {
             return a.key < b.key ? -1 : 1;
         return compareIgnoringCase(records.at(a.index), records.at(b.index));
     };
+    // A file the program wrote is in order already: one pass proves it, and nothing moves.
+    bool ascending = true;
+    for (std::size_t i = 1; ascending && i < keyed.size(); ++i)
+        ascending = order(keyed[i - 1], keyed[i]) < 0;
+    if (ascending) {
+        PersonSet set;
+        set.records_ = std::move(records);
+        return set;
+    }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [&order](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
     PersonSet set;

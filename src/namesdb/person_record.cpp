@@ -64,11 +64,16 @@ QString nameProblemText(NameProblem problem) {
     return {};
 }
 
+namespace {
+bool breaksLine(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a);
+}
+} // namespace
+
 PersonRecord storableRecord(PersonRecord record) {
-    for (QChar& c : record) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a))
-            c = QLatin1Char(' ');
-    }
+    // Looked at through a const view first: writing through the loop would copy every record.
+    if (std::any_of(record.cbegin(), record.cend(), breaksLine))
+        std::replace_if(record.begin(), record.end(), breaksLine, QLatin1Char(' '));
     if (record.isEmpty() || record.startsWith(QLatin1Char('#')) ||
         record.startsWith(QLatin1Char(';')))
         record.prepend(QLatin1Char(' '));

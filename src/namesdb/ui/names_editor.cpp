@@ -3,10 +3,10 @@
 #include "namesdb/database_files.h"
 #include "namesdb/database_format.h"
 #include "namesdb/old_database_import.h"
-#include "namesdb/ui/icon_list.h"
-#include "namesdb/ui/group_dialog.h"
-#include "namesdb/ui/person_dialog.h"
 #include "namesdb/ui/group_choice_dialog.h"
+#include "namesdb/ui/group_dialog.h"
+#include "namesdb/ui/icon_list.h"
+#include "namesdb/ui/person_dialog.h"
 #include "platform/clock.h"
 #include "platform/dialog_service.h"
 #include "platform/message_service.h"
@@ -59,7 +59,7 @@ NamesEditor::NamesEditor(session::Session& session, QWidget* parent)
     groupsFrame_->setObjectName(s("GroupBox1"));
     groupsFrame_->setGeometry(8, 4, 266, 116);
     groupList_ = makeIconList(groupsFrame_, "GroupSel", s("Groups"),
-                             QAbstractItemView::SingleSelection, groups_);
+                              QAbstractItemView::SingleSelection, groups_);
     groupList_->setToolTip(s("Available groups of profiles"));
     groupList_->setGeometry(8, 18, 170, 90);
     connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -67,9 +67,10 @@ NamesEditor::NamesEditor(session::Session& session, QWidget* parent)
     connect(groupList_, &QListView::doubleClicked, this, &NamesEditor::renameChosenGroup);
     auto* groupNewBtn =
         button(groupsFrame_, "GroupNewBtn", "New", "Create new group", {186, 18, 72, 25});
-    renameGroupButton_ = button(groupsFrame_, "GroupEditBtn", "Edit", "Rename group", {186, 50, 72, 25});
+    renameGroupButton_ =
+        button(groupsFrame_, "GroupEditBtn", "Edit", "Rename group", {186, 50, 72, 25});
     deleteGroupButton_ = button(groupsFrame_, "GroupDelBtn", "Delete",
-                          "Delete group and all group's content", {186, 82, 72, 25});
+                                "Delete group and all group's content", {186, 82, 72, 25});
     connect(groupNewBtn, &QPushButton::clicked, this, &NamesEditor::addNewGroup);
     connect(renameGroupButton_, &QPushButton::clicked, this, &NamesEditor::renameChosenGroup);
     connect(deleteGroupButton_, &QPushButton::clicked, this, &NamesEditor::deleteChosenGroup);
@@ -78,7 +79,7 @@ NamesEditor::NamesEditor(session::Session& session, QWidget* parent)
     personsFrame_->setObjectName(s("GroupBox2"));
     personsFrame_->setGeometry(8, 124, 266, 180);
     personList_ = makeIconList(personsFrame_, "NameSel", s("Persons"),
-                            QAbstractItemView::ExtendedSelection, persons_);
+                               QAbstractItemView::ExtendedSelection, persons_);
     personList_->setToolTip(s("Profiles belong to selected group. Doubleclick to edit "));
     personList_->setGeometry(8, 18, 170, 154);
     connect(personList_, &QListView::doubleClicked, this, &NamesEditor::editChosenPerson);
@@ -143,9 +144,7 @@ NamesEditor::~NamesEditor() = default;
 // A database always holds two groups at least, and one of them is selected.
 int NamesEditor::groupIndex() const { return std::max(0, currentRow(*groupList_)); }
 
-PersonSet& NamesEditor::currentPersons() {
-    return session_.database().group(groupIndex()).persons;
-}
+PersonSet& NamesEditor::currentPersons() { return session_.database().group(groupIndex()).persons; }
 
 PersonRecord NamesEditor::placeholder() const {
     return newPersonRecord(session_.context().clock.today());
@@ -323,7 +322,7 @@ void NamesEditor::saveDatabaseAs() {
         return;
     if (!saveDatabase(session_.database(), *chosen)) {
         session_.context().messages.showMessage(s("Could not save Names Database ") +
-                                              QDir::toNativeSeparators(*chosen));
+                                                QDir::toNativeSeparators(*chosen));
         return;
     }
     session_.setDatabaseFile(*chosen);
@@ -359,13 +358,14 @@ void NamesEditor::importOldFiles() {
 void NamesEditor::acceptEdits() {
     const int group = groupIndex();
     const int person = std::max(0, currentRow(*personList_));
-    session_.databaseEdited();
-    session_.selectPerson(group, person);
     if (!saveDatabase(session_.database(), session_.databaseFile()))
         session_.context().messages.showMessage(s("Could not save Names Database ") +
-                                              QDir::toNativeSeparators(session_.databaseFile()));
+                                                QDir::toNativeSeparators(session_.databaseFile()));
     closedByButton_ = true;
     accept();
+    // Told once the window is hidden, so its own lists do not lay out the new database again.
+    session_.databaseEdited();
+    session_.selectPerson(group, person);
 }
 
 void NamesEditor::cancelEdits() {
@@ -384,8 +384,8 @@ void NamesEditor::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     switch (session_.context().messages.ask(s("Close Names Database"), s("Save changes?"),
-                                          platform::MessageButtons::YesNoCancel,
-                                          platform::MessageIcon::Question)) {
+                                            platform::MessageButtons::YesNoCancel,
+                                            platform::MessageIcon::Question)) {
     case platform::MessageAnswer::Yes: acceptEdits(); break;
     case platform::MessageAnswer::No: cancelEdits(); break;
     default: break; // editing goes on
