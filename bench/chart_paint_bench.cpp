@@ -1,8 +1,8 @@
 // Painting one chart page into an offscreen image, at the screen sizes the window meets.
+#include "appearance/chart_attributes.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_images.h"
 #include "charts/chart_painter.h"
-#include "appearance/chart_attributes.h"
 #include "engine/date.h"
 
 #include <QFontMetrics>

@@ -16,8 +16,7 @@ public:
     using InputSource = std::function<charts::ChartInput()>;
 
     ChartSurface(engine::RhythmFamily page, const charts::ChartGeometry& geometry,
-                 const charts::ChartImages& images,
-                 InputSource input, QWidget* parent = nullptr);
+                 const charts::ChartImages& images, InputSource input, QWidget* parent = nullptr);
 
     engine::RhythmFamily page() const { return page_; }
     // Paints the page as it is on screen onto any painter (pictures, printing, tests).

@@ -93,9 +93,8 @@ void MainWindow::subscribe() {
         showPage();
         repaintShown();
     });
-    connect(&session_, &session::Session::birthDateRefused, this, [this](const QString& reason) {
-        session_.context().messages.showMessage(reason);
-    });
+    connect(&session_, &session::Session::birthDateRefused, this,
+            [this](const QString& reason) { session_.context().messages.showMessage(reason); });
 }
 
 dayinfo::DayInfoWindow& MainWindow::dayInfo() {

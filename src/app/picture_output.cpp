@@ -2,9 +2,9 @@
 #include "app/main_window.h"
 
 #include "app/chart_surface.h"
-#include "session/session.h"
 #include "platform/dialog_service.h"
 #include "platform/message_service.h"
+#include "session/session.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -55,12 +55,14 @@ void MainWindow::saveChartPicture() {
     if (!fileName)
         return;
     if (!picture_->saveToFile(*fileName, pictureSource()))
-        session_.context().messages.showMessage(QStringLiteral("Cann't save image to file ") + *fileName);
+        session_.context().messages.showMessage(QStringLiteral("Cann't save image to file ") +
+                                                *fileName);
 }
 
 void MainWindow::copyChart() {
     if (!picture_->copyToClipboard(pictureSource()))
-        session_.context().messages.showMessage(QStringLiteral("Failed to copy image to clipboard"));
+        session_.context().messages.showMessage(
+            QStringLiteral("Failed to copy image to clipboard"));
 }
 
 } // namespace cyclora::app

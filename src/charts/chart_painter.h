@@ -1,10 +1,9 @@
 #pragma once
 // Paints one chart page onto any QPainter: the screen, saved pictures, the clipboard, printing
 // and tests all go through here. Values come from the engine; nothing is cached.
-#include "charts/chart_geometry.h"
 #include "appearance/chart_attributes.h"
+#include "charts/chart_geometry.h"
 #include "engine/date.h"
-#include "engine/rhythms.h"
 #include "engine/rhythms.h"
 
 #include <QFont>

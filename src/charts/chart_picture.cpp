@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSvgGenerator>
@@ -72,7 +72,8 @@ QString personLine(const QString& personName, engine::Date birthDate) {
 }
 
 QString footerText() {
-    return platform::toQString(engine::productTitle) + QStringLiteral("    ") + platform::toQString(engine::makerWebAddress);
+    return platform::toQString(engine::productTitle) + QStringLiteral("    ") +
+           platform::toQString(engine::makerWebAddress);
 }
 
 QRect printTarget(const QSize& page, const QSize& picture) {

@@ -1,10 +1,10 @@
 // The chart is painted faster than it was first written: curve points without one sin per pixel
 // column, straight lines filled instead of stroked. Both must give the very same pixels.
+#include "appearance/chart_attributes.h"
+#include "appearance/rhythm_pen.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_painter.h"
 #include "charts/wave_heights.h"
-#include "appearance/chart_attributes.h"
-#include "appearance/rhythm_pen.h"
 #include "engine/rhythms.h"
 #include "platform/gdi_drawing.h"
 

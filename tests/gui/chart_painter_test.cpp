@@ -1,8 +1,8 @@
 // Chart geometry and sampled pixels of painted pages at the designed surface size.
+#include "appearance/chart_attributes.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_images.h"
 #include "charts/chart_painter.h"
-#include "appearance/chart_attributes.h"
 #include "engine/date.h"
 
 #include <QImage>

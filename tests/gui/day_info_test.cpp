@@ -263,7 +263,9 @@ TEST_F(DayInfoTest, ActivationFollowsTheMainWindowsPage) {
 
     activate(form());
     pages->setCurrentIndex(1);
-    EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::IChing)); // only activation follows the page
+    EXPECT_EQ(
+        dayInfo().view(),
+        dayinfo::DayInfoView(engine::RhythmFamily::IChing)); // only activation follows the page
     activate(dayInfo());
     EXPECT_EQ(dayInfo().view(), dayinfo::DayInfoView(engine::RhythmFamily::Secondary));
     EXPECT_TRUE(dayInfoAction("SecondaryBtn")->isChecked());
@@ -306,7 +308,8 @@ TEST_F(DayInfoTest, TheDescriptionChangesWithTheDayNotWithARepaint) {
     memo()->viewport()->repaint();
     (void)dayInfo().grab();
     QApplication::processEvents();
-    command(app::Command::ShowDetails)->trigger(); // the main window repaints its chart: nothing shown changed
+    command(app::Command::ShowDetails)
+        ->trigger(); // the main window repaints its chart: nothing shown changed
     EXPECT_EQ(draws_, draws);
     EXPECT_EQ(memo()->toPlainText(), text);
 
@@ -351,9 +354,10 @@ TEST_F(DayInfoTest, KeysOfTheWindow) {
         dayinfo::DayInfoView view;
         const char* button;
     };
-    for (const Case& c : {Case{Qt::Key_2, dayinfo::DayInfoView(engine::RhythmFamily::Secondary), "SecondaryBtn"},
-                          Case{Qt::Key_3, dayinfo::DayInfoView(engine::RhythmFamily::IChing), "IchingBtn"},
-                          Case{Qt::Key_1, dayinfo::DayInfoView(engine::RhythmFamily::Primary), "PrimaryBtn"}}) {
+    for (const Case& c :
+         {Case{Qt::Key_2, dayinfo::DayInfoView(engine::RhythmFamily::Secondary), "SecondaryBtn"},
+          Case{Qt::Key_3, dayinfo::DayInfoView(engine::RhythmFamily::IChing), "IchingBtn"},
+          Case{Qt::Key_1, dayinfo::DayInfoView(engine::RhythmFamily::Primary), "PrimaryBtn"}}) {
         QTest::keyClick(window, c.key);
         EXPECT_EQ(dayInfo().view(), c.view);
         EXPECT_TRUE(dayInfoAction(c.button)->isChecked());

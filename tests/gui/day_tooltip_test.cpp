@@ -27,7 +27,8 @@ TEST(DayToolTip, NamesTheDayAndThePagesRhythms) {
     // Day 671: Wisdom of Emotional 44 and Intellectual 91 is 68; Wednesday is "Wd".
     EXPECT_TRUE(charts::dayToolTip(engine::RhythmFamily::Secondary, birth + 671, birth)
                     .startsWith(s("Fr 07 Jan 1972\nWisdom 68%\n")));
-    EXPECT_TRUE(charts::dayToolTip(engine::RhythmFamily::Primary, birth + 4, birth).startsWith(s("Wd ")));
+    EXPECT_TRUE(
+        charts::dayToolTip(engine::RhythmFamily::Primary, birth + 4, birth).startsWith(s("Wd ")));
 }
 
 class ChartToolTipTest : public MainWindowTest {};

@@ -1,8 +1,8 @@
 // The help file as the build makes it: every topic the program opens is inside, every link and
 // picture of its pages resolves, and its contents and index lead to pages that exist.
-#include "help_viewer/help_topic.h"
 #include "help_viewer/chm_file.h"
 #include "help_viewer/help_contents.h"
+#include "help_viewer/help_topic.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -18,10 +18,9 @@ namespace {
 
 const QString helpFile = QStringLiteral(CYCLORA_HELP_FILE);
 using help::HelpTopic;
-constexpr HelpTopic topics[] = {HelpTopic::About,          HelpTopic::Theory,
-                                HelpTopic::Overview,       HelpTopic::DayInfo,
-                                HelpTopic::Forecast,       HelpTopic::NamesDatabase,
-                                HelpTopic::GettingStarted};
+constexpr HelpTopic topics[] = {
+    HelpTopic::About,    HelpTopic::Theory,        HelpTopic::Overview,      HelpTopic::DayInfo,
+    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted};
 
 // A link inside the file, resolved against the page that holds it: "/html/Overview.htm#keys".
 QUrl inside(const QString& page, const QString& link) {

@@ -3,9 +3,9 @@
 #include "session/session.h"
 
 #include "platform/clock.h"
+#include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_messages.h"
-#include "platform/help_viewer.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "temp_folder.h"
@@ -53,8 +53,8 @@ TEST_F(SessionTest, ASelectionOutOfRangeFallsBackToTheFirst) {
     struct Case {
         int group, person, expectedGroup, expectedPerson;
     };
-    for (const Case& c : {Case{1, 0, 1, 0}, Case{5, 0, 0, 0}, Case{-1, 1, 0, 1},
-                          Case{1, 3, 1, 0}, Case{0, -2, 0, 0}}) {
+    for (const Case& c : {Case{1, 0, 1, 0}, Case{5, 0, 0, 0}, Case{-1, 1, 0, 1}, Case{1, 3, 1, 0},
+                          Case{0, -2, 0, 0}}) {
         session.selectPerson(c.group, c.person);
         EXPECT_EQ(session.groupIndex(), c.expectedGroup) << c.group << "/" << c.person;
         EXPECT_EQ(session.personIndex(), c.expectedPerson) << c.group << "/" << c.person;
@@ -99,9 +99,9 @@ TEST_F(SessionTest, TheDateStaysWithinTheCalendarTheProgramKnows) {
     struct Case {
         QDate asked, kept;
     };
-    for (const Case& c : {Case{QDate(99, 12, 31), QDate(100, 1, 1)},
-                          Case{QDate(10000, 1, 1), QDate(9999, 12, 31)},
-                          Case{QDate(), QDate(9999, 12, 31)}}) {
+    for (const Case& c :
+         {Case{QDate(99, 12, 31), QDate(100, 1, 1)}, Case{QDate(10000, 1, 1), QDate(9999, 12, 31)},
+          Case{QDate(), QDate(9999, 12, 31)}}) {
         session.setCalculationDate(c.asked);
         EXPECT_EQ(session.calculationDate(), c.kept) << c.asked.toString().toStdString();
     }

@@ -16,6 +16,4 @@ inline cyclora::settings::MainSettings closeSettings(int n) {
     return settings;
 }
 
-inline cyclora::settings::WindowGeometry closeGeometry(int n) {
-    return {n, n, 500 + n, 800 + n};
-}
+inline cyclora::settings::WindowGeometry closeGeometry(int n) { return {n, n, 500 + n, 800 + n}; }

@@ -1,8 +1,8 @@
 // A close killed at any moment leaves the settings of one close, never a mix of two.
-#include "settings/main_settings.h"
-#include "settings/window_position.h"
 #include "close_values.h"
 #include "platform/settings_store.h"
+#include "settings/main_settings.h"
+#include "settings/window_position.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // Closes the main window's settings again and again, as the window's close does, until it is
 // killed; the close kill test runs it.
-#include "settings/main_settings.h"
-#include "settings/window_position.h"
 #include "close_values.h"
 #include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
+#include "settings/main_settings.h"
+#include "settings/window_position.h"
 
 #include <cstdio>
 

@@ -68,8 +68,7 @@ TEST_F(WindowPositionTest, ReadsWhatIsStoredAndCentresOnAnyGap) {
         store_ = std::make_unique<platform::SettingsStore>(path());
         for (const auto& [name, value] : c.stored)
             set(c.key, name, value);
-        const WindowPosition p =
-            settings::loadWindowPosition(store(), c.key.section(u'\\', -1));
+        const WindowPosition p = settings::loadWindowPosition(store(), c.key.section(u'\\', -1));
         EXPECT_EQ(p.placement, c.placement);
         EXPECT_EQ(p.top, c.top);
         EXPECT_EQ(p.left, c.left);

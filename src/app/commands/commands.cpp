@@ -1,8 +1,8 @@
 // The main window's command table: caption, hint, picture and handler of every command, in the
 // order of the Command enum, so a command is enabled, captioned and hinted in one place.
-#include "app/main_window.h"
 #include "app/chart_surface.h"
 #include "app/help/help_topics.h"
+#include "app/main_window.h"
 #include "artwork/artwork.h"
 #include "session/session.h"
 
@@ -29,8 +29,8 @@ void MainWindow::buildCommands() {
     const CommandRow rows[] = {
         {Print, "&Print Picture (Alt+P)", "&Print", "Print the chart (Alt+P)", artwork::TbPrint,
          &MainWindow::printChart},
-        {SavePicture, "&Save Picture (Alt+S)", "&Save", "Save the picture (Alt+S)",
-         artwork::TbSave, &MainWindow::saveChartPicture},
+        {SavePicture, "&Save Picture (Alt+S)", "&Save", "Save the picture (Alt+S)", artwork::TbSave,
+         &MainWindow::saveChartPicture},
         {DayInfo, "&Day Info", "&Day Info", "Get an exact day information (Alt+D)",
          artwork::TbDayInfo, nullptr},
         {DayInfoAtPointer, "Get &day info (Alt+D)", nullptr, nullptr, -1,
@@ -59,7 +59,8 @@ void MainWindow::buildCommands() {
     for (const CommandRow& row : rows) {
         auto* action = new QAction(QString::fromUtf8(row.text), this);
         const std::string_view name = commandName(row.command);
-        action->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        action->setObjectName(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         // Given always, or Qt would derive it from the text and drop the access key.
         action->setIconText(QString::fromUtf8(row.iconText ? row.iconText : row.text));
         if (row.toolTip)
@@ -78,7 +79,8 @@ void MainWindow::buildCommands() {
     connect(&command(DayForward), &QAction::triggered, this, [this] { moveDays(1); });
     connect(&command(MonthForward), &QAction::triggered, this, [this] { moveMonths(1); });
     // QAction has toggled the check mark already; a click counts as the selector's showing.
-    connect(&command(ShowStartupPrompt), &QAction::triggered, this, [this] { promptShown_ = true; });
+    connect(&command(ShowStartupPrompt), &QAction::triggered, this,
+            [this] { promptShown_ = true; });
     connect(&command(ShowDetails), &QAction::triggered, this,
             [this] { chartSurface(session_.page()).update(); });
     for (Command checkable : {ShowDetails, ShowStartupPrompt})

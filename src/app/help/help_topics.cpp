@@ -2,11 +2,11 @@
 
 #include "dayinfo/day_info_window.h"
 #include "forecast/ui/forecast_window.h"
-#include "namesdb/ui/names_editor.h"
+#include "namesdb/ui/group_choice_dialog.h"
 #include "namesdb/ui/group_dialog.h"
+#include "namesdb/ui/names_editor.h"
 #include "namesdb/ui/person_dialog.h"
 #include "namesdb/ui/startup_selector.h"
-#include "namesdb/ui/group_choice_dialog.h"
 
 namespace cyclora::app {
 

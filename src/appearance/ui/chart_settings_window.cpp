@@ -87,7 +87,8 @@ ChartSettingsWindow::ChartSettingsWindow(session::Session& session, QWidget* par
         {"LoadDefBtn", "By default", "Set all charts into initial values", 101,
          &ChartSettingsWindow::restoreDefaults},
         {"NotesBtn", "Notes", "Additional info", 194, &ChartSettingsWindow::showNotes},
-        {"CancelBtn", "Cancel", "Cancel changes and close form", 383, &ChartSettingsWindow::cancelEdits},
+        {"CancelBtn", "Cancel", "Cancel changes and close form", 383,
+         &ChartSettingsWindow::cancelEdits},
         {"OkBtn", "Ok", "Accept changes and close form", 476, &QDialog::accept},
     };
     for (const ButtonRow& row : buttons) {

@@ -75,8 +75,8 @@ void ForecastWindow::buildLayout() {
     for (const auto& page : pages) {
         page.page->setObjectName(l1(page.name));
         page.page->setAccessibleName(l1(page.caption));
-        const int index = kindTabs_->addTab(page.page, iconAt(artwork::smallWeatherIcons(), page.icon),
-                                            l1(page.caption));
+        const int index = kindTabs_->addTab(
+            page.page, iconAt(artwork::smallWeatherIcons(), page.icon), l1(page.caption));
         kindTabs_->setTabToolTip(index, l1(page.caption));
     }
     // The four captions do not fit in one row of this width: two rows of two.
@@ -91,7 +91,7 @@ void ForecastWindow::buildLayout() {
 }
 
 QComboBox* ForecastWindow::thresholdList(ForecastKind kind, const QString& name,
-                                    const QString& accessibleName, QWidget* parent) {
+                                         const QString& accessibleName, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
@@ -104,8 +104,9 @@ QComboBox* ForecastWindow::thresholdList(ForecastKind kind, const QString& name,
         const QString text =
             sunny ? QString::number(sunnyMinimum(item)) + l1("% or higher")
                   : l1("less than ") + QString::number(rainyShownPercent(item)) + u'%';
-        list->addItem(iconAt(artwork::smallWeatherIcons(), sunny ? sunnyIcons[item] : rainyIcons[item]),
-                      text);
+        list->addItem(
+            iconAt(artwork::smallWeatherIcons(), sunny ? sunnyIcons[item] : rainyIcons[item]),
+            text);
     }
     platform::ignoreWheelUnlessFocused(*list);
     return list;
@@ -190,7 +191,8 @@ void ForecastWindow::buildBottom() {
     first->setBuddy(dayCountEdit_);
     label(l1("results"), this, 116, 278, 50);
 
-    defaultsButton_ = place(new QPushButton(l1("By default"), this), defaultsCommandName, 208, 273, 90, 25);
+    defaultsButton_ =
+        place(new QPushButton(l1("By default"), this), defaultsCommandName, 208, 273, 90, 25);
     defaultsButton_->setToolTip(l1("Set all options into initial values (Alt+C)"));
     closeButton_ = place(new QPushButton(l1("Close"), this), "CanxBtn", 56, 316, 70, 25);
     closeButton_->setToolTip(l1("Close form (ESC)"));

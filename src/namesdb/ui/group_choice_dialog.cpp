@@ -23,7 +23,7 @@ GroupChoiceDialog::GroupChoiceDialog(session::Session& session, QWidget* parent)
     groupsFrame_->setObjectName(s("GroupBox1"));
     groupsFrame_->setGeometry(8, 4, 201, 201);
     groupList_ = makeIconList(groupsFrame_, "GroupSel", s("Groups"),
-                             QAbstractItemView::SingleSelection, groups_);
+                              QAbstractItemView::SingleSelection, groups_);
     groupList_->setGeometry(10, 20, 181, 171);
     connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &GroupChoiceDialog::showChosenGroup);

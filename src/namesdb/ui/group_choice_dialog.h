@@ -10,7 +10,6 @@ class QPushButton;
 
 namespace cyclora::namesdb::ui {
 
-
 class GroupChoiceDialog final : public NamesDialog {
     Q_OBJECT
 public:

@@ -113,9 +113,9 @@ std::optional<PersonRecord> PersonDialog::run() {
 }
 
 PersonRecord PersonDialog::record() const {
-    PersonRecord record =
-        nameEdit_->text() + QLatin1Char('|') +
-        QString::fromStdString(engine::formatDateNumeric(platform::toSerial(birthDateEdit_->date())));
+    PersonRecord record = nameEdit_->text() + QLatin1Char('|') +
+                          QString::fromStdString(engine::formatDateNumeric(
+                              platform::toSerial(birthDateEdit_->date())));
     if (male_->isChecked())
         record += s("|M");
     else if (female_->isChecked())

@@ -27,8 +27,8 @@ StartupSelector::StartupSelector(session::Session& session, QWidget* parent)
     auto* groupBox1 = new QGroupBox(s(" Groups "), this);
     groupBox1->setObjectName(s("GroupBox1"));
     groupBox1->setGeometry(8, 4, 145, 209);
-    groupList_ = makeIconList(groupBox1, "GroupSel", s("Groups"), QAbstractItemView::SingleSelection,
-                             groups_);
+    groupList_ = makeIconList(groupBox1, "GroupSel", s("Groups"),
+                              QAbstractItemView::SingleSelection, groups_);
     groupList_->setToolTip(s("Available groups of profiles"));
     groupList_->setGeometry(8, 20, 129, 181);
     connect(groupList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -37,8 +37,8 @@ StartupSelector::StartupSelector(session::Session& session, QWidget* parent)
     auto* groupBox2 = new QGroupBox(s(" Persons "), this);
     groupBox2->setObjectName(s("GroupBox2"));
     groupBox2->setGeometry(160, 4, 145, 209);
-    personList_ = makeIconList(groupBox2, "NameSel", s("Persons"), QAbstractItemView::SingleSelection,
-                            persons_);
+    personList_ = makeIconList(groupBox2, "NameSel", s("Persons"),
+                               QAbstractItemView::SingleSelection, persons_);
     personList_->setToolTip(s("Profiles belong to selected group"));
     personList_->setGeometry(8, 20, 129, 181);
     connect(personList_, &QListView::doubleClicked, this, &QDialog::accept);

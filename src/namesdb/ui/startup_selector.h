@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace cyclora::namesdb::ui {
 
-
 class StartupSelector final : public NamesDialog {
     Q_OBJECT
 public:
