@@ -4,7 +4,6 @@
 #include "namesdb/database_format.h"
 #include "namesdb/names_database.h"
 #include "platform/clock.h"
-#include "platform/scripted_messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,10 +61,9 @@ const Files& files() {
 platform::FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
 
 void BM_LoadDatabase(benchmark::State& state) {
-    platform::ScriptedMessages messages;
     namesdb::NamesDatabase database;
     for (auto _ : state) {
-        namesdb::loadDatabase(database, files().path("db.rec"), messages, clock);
+        namesdb::loadDatabase(database, files().path("db.rec"), clock);
         benchmark::DoNotOptimize(database.groupCount());
     }
     state.counters["persons"] =
@@ -75,18 +73,16 @@ BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond);
 
 // The text every save writes, of the loaded 100,000 persons.
 void BM_FormatDatabase(benchmark::State& state) {
-    platform::ScriptedMessages messages;
     namesdb::NamesDatabase database;
-    namesdb::loadDatabase(database, files().path("db.rec"), messages, clock);
+    namesdb::loadDatabase(database, files().path("db.rec"), clock);
     for (auto _ : state)
         benchmark::DoNotOptimize(namesdb::formatDatabase(database).size());
 }
 BENCHMARK(BM_FormatDatabase)->Unit(benchmark::kMillisecond);
 
 void BM_MergeDatabaseFile(benchmark::State& state) {
-    platform::ScriptedMessages messages;
     namesdb::NamesDatabase loaded;
-    namesdb::loadDatabase(loaded, files().path("db.rec"), messages, clock);
+    namesdb::loadDatabase(loaded, files().path("db.rec"), clock);
     namesdb::NamesDatabase database;
     for (auto _ : state) {
         state.PauseTiming();

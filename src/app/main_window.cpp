@@ -61,8 +61,17 @@ void MainWindow::startUp() {
 
     // The set-up also falls back to db.rec when the stored file is gone.
     QString databaseFile = stored.dbName;
-    namesdb::setUpDatabase(context.programFolder, databaseFile, session_.database(),
-                           context.messages, context.clock);
+    const QStringList problems =
+        namesdb::setUpDatabase(context.programFolder, databaseFile, session_.database(),
+                               context.clock, [&context] {
+                                   return context.messages.ask(
+                                       namesdb::initialSetupCaption(),
+                                       namesdb::initialSetupQuestion(),
+                                       platform::MessageButtons::YesNoCancel,
+                                       platform::MessageIcon::Question);
+                               });
+    for (const QString& problem : problems)
+        context.messages.showMessage(problem);
     session_.setDatabaseFile(databaseFile);
     forecast::removeStaleReportFiles(context.programFolder);
     session_.databaseEdited();

@@ -3,7 +3,6 @@
 #include "namesdb/database_format.h"
 #include "namesdb/kept_original.h"
 #include "platform/clock.h"
-#include "platform/message_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,45 +30,45 @@ QString withExtension(const QString& path, const QString& ext) {
 
 QString backupPath(const QString& path) { return withExtension(path, QStringLiteral(".bak")); }
 
-LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
-                         platform::MessageService& messages, const platform::Clock& clock) {
+LoadResult loadDatabase(NamesDatabase& database, const QString& path,
+                        const platform::Clock& clock) {
     const QString shownPath = QDir::toNativeSeparators(path);
     const QString problems = QStringLiteral("Problems with current Names Database \n");
+    QString message;
     DatabaseFileRead read = readDatabaseFile(path);
     switch (read.status) {
     case DatabaseFileRead::Status::Missing: {
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
         const QString missing = QStringLiteral("Can't find current Names Database ") + shownPath;
-        messages.showMessage(created ? missing + QStringLiteral("\nNew empty DB created")
-                                     : missing +
-                                           QStringLiteral("\nA new empty DB could not be "
-                                                          "saved there: ") +
-                                           created.error);
-        return created ? LoadOutcome::CreatedMissing : LoadOutcome::NotSaved;
+        message = created ? missing + QStringLiteral("\nNew empty DB created")
+                          : missing +
+                                QStringLiteral("\nA new empty DB could not be "
+                                               "saved there: ") +
+                                created.error;
+        return {created ? LoadOutcome::CreatedMissing : LoadOutcome::NotSaved, message};
     }
     case DatabaseFileRead::Status::Refused:
         // Never replaced: it may be the user's data in a form this program cannot take.
         setDefault(database, clock.today());
-        messages.showMessage(problems + shownPath + QStringLiteral(": ") + read.error +
-                             QStringLiteral("\nThe file is left as it is; an empty DB is used "
-                                            "instead"));
-        return LoadOutcome::Refused;
+        message = problems + shownPath + QStringLiteral(": ") + read.error +
+                  QStringLiteral("\nThe file is left as it is; an empty DB is used "
+                                 "instead");
+        return {LoadOutcome::Refused, message};
     case DatabaseFileRead::Status::Unreadable: {
         // A file about to be replaced is kept where no later save reaches it.
         const QString kept = keepOriginal(path);
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
         if (!created && !kept.isEmpty())
             QFile::remove(kept); // not replaced after all
-        messages.showMessage(created
-                                 ? problems + QStringLiteral("New empty DB created") +
-                                       (kept.isEmpty() ? QString()
-                                                       : QStringLiteral("\nThe file is kept as ") +
-                                                             QDir::toNativeSeparators(kept))
-                                 : problems +
-                                       QStringLiteral("A new empty DB could not be "
-                                                      "saved: ") +
-                                       created.error);
-        return created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved;
+        message = created ? problems + QStringLiteral("New empty DB created") +
+                                (kept.isEmpty() ? QString()
+                                                : QStringLiteral("\nThe file is kept as ") +
+                                                      QDir::toNativeSeparators(kept))
+                          : problems +
+                                QStringLiteral("A new empty DB could not be "
+                                               "saved: ") +
+                                created.error;
+        return {created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved, message};
     }
     case DatabaseFileRead::Status::Ok: break;
     }
@@ -78,20 +77,20 @@ LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
         const platform::WriteResult created = createDefaultDatabase(database, path, clock);
         if (created) {
             if (!kept.isEmpty())
-                messages.showMessage(replacedDatabaseMessage(path, kept));
-            return LoadOutcome::CreatedTooSmall;
+                message = replacedDatabaseMessage(path, kept);
+            return {LoadOutcome::CreatedTooSmall, message};
         }
         if (!kept.isEmpty())
             QFile::remove(kept); // not replaced after all
-        messages.showMessage(problems +
-                             QStringLiteral("It holds fewer than two groups, and a new "
-                                            "empty DB could not be saved: ") +
-                             created.error);
-        return LoadOutcome::NotSaved;
+        message = problems +
+                  QStringLiteral("It holds fewer than two groups, and a new "
+                                 "empty DB could not be saved: ") +
+                  created.error;
+        return {LoadOutcome::NotSaved, message};
     }
     database = NamesDatabase(std::move(read.groups));
     database.fillEmptyGroups(newPersonRecord(clock.today()));
-    return LoadOutcome::Loaded;
+    return {LoadOutcome::Loaded, {}};
 }
 
 platform::WriteResult saveDatabase(const NamesDatabase& database, const QString& path) {

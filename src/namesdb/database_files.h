@@ -7,8 +7,7 @@
 
 namespace cyclora::platform {
 class Clock;
-class MessageService;
-} // namespace cyclora::platform
+}
 
 namespace cyclora::namesdb {
 
@@ -23,11 +22,16 @@ enum class LoadOutcome {
                        // in memory, with a message
 };
 
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::Loaded;
+    QString message; // what the user is told; empty when there is nothing to tell
+};
+
 // Replaces the database with the file's contents; never fails to the caller: a missing,
 // unreadable or too small file is replaced by a default database (the old file kept as backup),
 // and the message says so only when it was written.
-LoadOutcome loadDatabase(NamesDatabase& database, const QString& path,
-                         platform::MessageService& messages, const platform::Clock& clock);
+LoadResult loadDatabase(NamesDatabase& database, const QString& path,
+                        const platform::Clock& clock);
 
 // Writes the database to path through the program's file writer, the file's previous contents
 // becoming the backup (backupPath): a failed or interrupted save leaves the old file complete.

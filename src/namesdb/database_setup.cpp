@@ -2,7 +2,6 @@
 
 #include "namesdb/database_files.h"
 #include "namesdb/database_format.h"
-#include "platform/message_service.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,14 +35,14 @@ void moveAsideOldDatabase(const QString& oldPath) {
 // The answer Yes: db.rec becomes db.old and empty.rec becomes db.rec, or, when either step fails,
 // everything stays as it was (and the question comes again at the next start).
 bool installFreshDatabase(const QString& dbPath, const QString& emptyPath, const QString& oldPath,
-                          platform::MessageService& messages) {
+                          QStringList& messages) {
     const bool hadDatabase = QFileInfo::exists(dbPath);
     if (hadDatabase) {
         moveAsideOldDatabase(oldPath);
         if (!QFile::rename(dbPath, oldPath)) {
-            messages.showMessage(QStringLiteral("The new Names Database could not be installed: %1 "
-                                                "could not be renamed")
-                                     .arg(QDir::toNativeSeparators(dbPath)));
+            messages.append(QStringLiteral("The new Names Database could not be installed: %1 "
+                                           "could not be renamed")
+                                .arg(QDir::toNativeSeparators(dbPath)));
             return false;
         }
     }
@@ -51,9 +50,9 @@ bool installFreshDatabase(const QString& dbPath, const QString& emptyPath, const
         return true;
     if (hadDatabase)
         QFile::rename(oldPath, dbPath);
-    messages.showMessage(QStringLiteral("The new Names Database could not be installed: %1 could "
-                                        "not be renamed")
-                             .arg(QDir::toNativeSeparators(emptyPath)));
+    messages.append(QStringLiteral("The new Names Database could not be installed: %1 could "
+                                   "not be renamed")
+                        .arg(QDir::toNativeSeparators(emptyPath)));
     return false;
 }
 
@@ -69,8 +68,10 @@ QString initialSetupQuestion() {
         "Choose \"Cancel\" to keep using old database");
 }
 
-void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatabase& database,
-                   platform::MessageService& messages, const platform::Clock& clock) {
+QStringList setUpDatabase(const QString& programFolder, QString& dbFileName,
+                          NamesDatabase& database, const platform::Clock& clock,
+                          const InitialSetupQuestion& askInitialSetup) {
+    QStringList messages;
     const QString dbPath = programFolder + QStringLiteral("/db.rec");
     const QString emptyPath = programFolder + QStringLiteral("/empty.rec");
     const QString oldPath = withExtension(dbPath, QStringLiteral(".old"));
@@ -96,9 +97,7 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
             // Each answer moves empty.rec; where nothing can be moved the question would only
             // come back at every start, so it is not asked there.
             using platform::MessageAnswer;
-            const MessageAnswer answer = messages.ask(initialSetupCaption(), initialSetupQuestion(),
-                                                      platform::MessageButtons::YesNoCancel,
-                                                      platform::MessageIcon::Question);
+            const MessageAnswer answer = askInitialSetup();
             if (answer == MessageAnswer::Yes) {
                 if (installFreshDatabase(dbPath, emptyPath, oldPath, messages))
                     dbFileName = dbPath;
@@ -110,22 +109,24 @@ void setUpDatabase(const QString& programFolder, QString& dbFileName, NamesDatab
         }
     }
 
-    const LoadOutcome loaded = loadDatabase(database, dbFileName, messages, clock);
+    const LoadResult loaded = loadDatabase(database, dbFileName, clock);
+    if (!loaded.message.isEmpty())
+        messages.append(loaded.message);
 
     if (merge) {
         // empty.rec is put aside only once its persons are safely in the saved database.
-        if (loaded != LoadOutcome::Loaded) {
-            messages.showMessage(mergeFailedText(emptyPath) +
-                                 QStringLiteral("the current Names Database could not be loaded"));
+        if (loaded.outcome != LoadOutcome::Loaded) {
+            messages.append(mergeFailedText(emptyPath) +
+                            QStringLiteral("the current Names Database could not be loaded"));
         } else if (!mergeDatabaseFile(database, emptyPath, clock)) {
-            messages.showMessage(mergeFailedText(emptyPath) +
-                                 QStringLiteral("it could not be read"));
+            messages.append(mergeFailedText(emptyPath) + QStringLiteral("it could not be read"));
         } else if (const platform::WriteResult saved = saveDatabase(database, dbFileName); !saved) {
-            messages.showMessage(mergeFailedText(emptyPath) + saved.error);
+            messages.append(mergeFailedText(emptyPath) + saved.error);
         } else {
             retireFile(emptyPath);
         }
     }
+    return messages;
 }
 
 QString mergeFailedText(const QString& emptyPath) {

@@ -53,7 +53,7 @@ TEST_F(DatabaseFaultsTest, ANewDatabaseThatCannotBeSavedIsNotCalledCreated) {
     faults::FullFolder full;
     full.fill();
     QString dbName;
-    setUpDatabase(full.path(), dbName, db_, messages_, clock_);
+    runSetUp(full.path(), dbName, db_);
     full.lift();
     ASSERT_EQ(messages_.texts().size(), 1);
     const QString shown = messages_.texts()[0];
@@ -72,7 +72,7 @@ TEST_F(DatabaseFaultsTest, AMergeThatCannotBeSavedKeepsEmptyRecAndSaysSo) {
     full.fill();
     messages_.queueAnswer(MessageAnswer::No);
     QString dbName = full.filePath(s("db.rec"));
-    setUpDatabase(full.path(), dbName, db_, messages_, clock_);
+    runSetUp(full.path(), dbName, db_);
     full.lift();
     ASSERT_EQ(messages_.shown().size(), 2) << "the question, then the failure";
     EXPECT_TRUE(messages_.texts()[1].startsWith(mergeFailedText(full.filePath(s("empty.rec")))));
@@ -100,14 +100,14 @@ TEST_F(DatabaseFaultsTest, ReadOnlyProgramFolderUsesTheShippedDatabase) {
     if (!folder.ready())
         GTEST_SKIP() << "no read-only folder can be made here";
     QString dbName;
-    setUpDatabase(folder.path(), dbName, db_, messages_, clock_);
+    runSetUp(folder.path(), dbName, db_);
     EXPECT_TRUE(messages_.shown().isEmpty());
     EXPECT_EQ(dbName, folder.filePath(s("empty.rec")));
     EXPECT_EQ(formatDatabase(db_), crlf(freshDb));
 
     // The next start, with DB_Name as stored: again no question, no message.
     messages_.clear();
-    setUpDatabase(folder.path(), dbName, db_, messages_, clock_);
+    runSetUp(folder.path(), dbName, db_);
     EXPECT_TRUE(messages_.shown().isEmpty());
     EXPECT_EQ(formatDatabase(db_), crlf(freshDb));
 }
@@ -125,7 +125,7 @@ TEST_F(DatabaseFaultsTest, FilesTheReaderRefusesAreLeftUntouched) {
         messages_.clear();
         EXPECT_EQ(readDatabaseFile(file).status, DatabaseFileRead::Status::Refused)
             << file.toStdString();
-        EXPECT_EQ(loadDatabase(db_, file, messages_, clock_), LoadOutcome::Refused)
+        EXPECT_EQ(load(db_, file), LoadOutcome::Refused)
             << file.toStdString();
         EXPECT_EQ(messages_.texts().size(), 1);
         EXPECT_EQ(db_.groupCount(), 2);
@@ -145,6 +145,6 @@ TEST_F(DatabaseFaultsTest, SetUpRemovesLeftoversOfKilledSaves) {
         ASSERT_TRUE(faults::leftByAnEarlierRun(path(name)));
     }
     QString dbName = path("db.rec");
-    setUpDatabase(dir_.path(), dbName, db_, messages_, clock_);
+    runSetUp(dir_.path(), dbName, db_);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{s("db.rec")});
 }

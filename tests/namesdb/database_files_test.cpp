@@ -45,7 +45,7 @@ TEST_F(DatabaseFilesTest, LoadsAFileAndFillsEmptyGroupsInMemoryOnly) {
     const QStringList lines{s("#My profiles"), s("Anna|01.01.1990|F"), s("#Celebrities"),
                             s("#Empty")};
     writeLines("db.rec", lines);
-    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::Loaded);
+    EXPECT_EQ(load(db_, path("db.rec")), LoadOutcome::Loaded);
     ASSERT_EQ(db_.groupCount(), 3);
     EXPECT_EQ(db_.group(1).persons.records(), QStringList{placeholder()});
     EXPECT_EQ(db_.group(2).name, s("Empty"));
@@ -69,7 +69,7 @@ TEST_F(DatabaseFilesTest, LoadReplacesADatabaseOfFewerThanTwoGroups) {
         QFile::remove(path("db.bak"));
         QFile::remove(path("db.rec.1.orig"));
         messages_.clear();
-        EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_),
+        EXPECT_EQ(load(db_, path("db.rec")),
                   LoadOutcome::CreatedTooSmall)
             << c.name;
         EXPECT_EQ(readBytes("db.rec"), defaultFile()) << c.name;
@@ -85,7 +85,7 @@ TEST_F(DatabaseFilesTest, LoadReplacesADatabaseOfFewerThanTwoGroups) {
 TEST_F(DatabaseFilesTest, AReplacedDatabaseIsKeptUnderTheFirstFreeNumberThroughLaterSaves) {
     writeBytes("db.rec.1.orig", "older");
     writeBytes("db.rec", "#Only\r\nAnn|1\r\n");
-    loadDatabase(db_, path("db.rec"), messages_, clock_);
+    load(db_, path("db.rec"));
     EXPECT_EQ(readBytes("db.rec.1.orig"), QByteArray("older"));
     EXPECT_EQ(readBytes("db.rec.2.orig"), QByteArray("#Only\r\nAnn|1\r\n"));
     EXPECT_TRUE(
@@ -99,14 +99,14 @@ TEST_F(DatabaseFilesTest, AReplacedDatabaseIsKeptUnderTheFirstFreeNumberThroughL
 
 TEST_F(DatabaseFilesTest, CrOnlyLineEndsLoadAsLines) {
     writeBytes("db.rec", "#My profiles\rAnn|01.01.1990|F\r#Celebrities\rBob|01.01.1950|M\r");
-    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::Loaded);
+    EXPECT_EQ(load(db_, path("db.rec")), LoadOutcome::Loaded);
     ASSERT_EQ(db_.groupCount(), 2);
     EXPECT_EQ(db_.group(1).persons.records(), QStringList{s("Bob|01.01.1950|M")});
     EXPECT_TRUE(messages_.shown().isEmpty());
 }
 
 TEST_F(DatabaseFilesTest, LoadCreatesAMissingDatabaseWithAMessage) {
-    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::CreatedMissing);
+    EXPECT_EQ(load(db_, path("db.rec")), LoadOutcome::CreatedMissing);
     ASSERT_EQ(messages_.shown().size(), 1);
     const auto& shown = messages_.shown()[0];
     EXPECT_EQ(shown.text, s("Can't find current Names Database ") + path("db.rec") +
@@ -123,7 +123,7 @@ TEST_F(DatabaseFilesTest, LoadCreatesAMissingDatabaseWithAMessage) {
 // is never replaced, and the program works on an empty database meanwhile.
 TEST_F(DatabaseFilesTest, LoadLeavesWhatIsNoRegularFileAndSaysSo) {
     ASSERT_TRUE(makeSocket(path("db.rec")));
-    EXPECT_EQ(loadDatabase(db_, path("db.rec"), messages_, clock_), LoadOutcome::Refused);
+    EXPECT_EQ(load(db_, path("db.rec")), LoadOutcome::Refused);
     ASSERT_EQ(messages_.texts().size(), 1);
     EXPECT_TRUE(messages_.texts()[0].startsWith(s("Problems with current Names Database \n")));
     EXPECT_TRUE(messages_.texts()[0].contains(s("left as it is")));
@@ -219,7 +219,7 @@ TEST_F(DatabaseFilesTest, MergeAddsGroupsAndPersonsCaseIgnored) {
 
 TEST_F(DatabaseFilesTest, MergingAFileIntoItselfChangesNothing) {
     writeLines("db.rec", {s("#A"), s("x|1"), s("#B"), s("#c"), s("y|1"), s("Y|1")});
-    loadDatabase(db_, path("db.rec"), messages_, clock_);
+    load(db_, path("db.rec"));
     const NamesDatabase before = db_;
     ASSERT_TRUE(mergeDatabaseFile(db_, path("db.rec"), clock_));
     EXPECT_EQ(db_, before);

@@ -18,9 +18,9 @@ const QStringList freshDb{s("#My profiles"), s("Anna Berg|12.05.1980|F"),
 
 class DatabaseSetupTest : public NamesDbTest {
 protected:
-    void setUp(QString dbName) {
+    void runSetUp(QString dbName) {
         dbFileName_ = std::move(dbName);
-        setUpDatabase(dir_.path(), dbFileName_, db_, messages_, clock_);
+        NamesDbTest::runSetUp(dir_.path(), dbFileName_, db_);
     }
     QStringList groupNames() const {
         QStringList names;
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(DatabaseSetupTest, FirstStartInstallsTheFreshDatabaseWithoutAsking) {
     writeLines("empty.rec", freshDb);
-    setUp(QString());
+    runSetUp(QString());
     EXPECT_TRUE(messages_.shown().isEmpty());
     EXPECT_EQ(dbFileName_, path("db.rec"));
     EXPECT_EQ(readBytes("db.rec"), crlf(freshDb));
@@ -45,7 +45,7 @@ TEST_F(DatabaseSetupTest, FirstStartInstallsTheFreshDatabaseWithoutAsking) {
 }
 
 TEST_F(DatabaseSetupTest, NoDatabaseAtAllCreatesOne) {
-    setUp(path("gone/elsewhere.rec"));
+    runSetUp(path("gone/elsewhere.rec"));
     EXPECT_EQ(dbFileName_, path("db.rec"));
     EXPECT_EQ(messages_.texts(), QStringList{s("Can't find current Names Database ") +
                                              path("db.rec") + s("\nNew empty DB created")});
@@ -57,7 +57,7 @@ TEST_F(DatabaseSetupTest, AsksOnceWhenAFreshDatabaseMeetsAnExistingOne) {
     writeLines("db.rec", userDb);
     writeLines("empty.rec", freshDb);
     messages_.queueAnswer(MessageAnswer::Cancel);
-    setUp(path("db.rec"));
+    runSetUp(path("db.rec"));
     ASSERT_EQ(messages_.shown().size(), 1);
     const auto& asked = messages_.shown()[0];
     EXPECT_EQ(asked.caption, s("Initial DB setup"));
@@ -70,7 +70,7 @@ TEST_F(DatabaseSetupTest, AsksOnceWhenAFreshDatabaseMeetsAnExistingOne) {
     EXPECT_EQ(asked.icon, cyclora::platform::MessageIcon::Question);
 
     messages_.clear();
-    setUp(path("db.rec"));
+    runSetUp(path("db.rec"));
     EXPECT_TRUE(messages_.shown().isEmpty()) << "asked only once";
 }
 
@@ -79,7 +79,7 @@ TEST_F(DatabaseSetupTest, YesInstallsTheFreshDatabaseAndKeepsTheOldOne) {
     writeLines("elsewhere.rec", userDb);
     writeLines("empty.rec", freshDb);
     messages_.queueAnswer(MessageAnswer::Yes);
-    setUp(path("elsewhere.rec"));
+    runSetUp(path("elsewhere.rec"));
     EXPECT_EQ(dbFileName_, path("db.rec"));
     EXPECT_EQ(readBytes("db.rec"), crlf(freshDb));
     EXPECT_EQ(readBytes("db.old"), crlf(userDb));
@@ -94,7 +94,7 @@ TEST_F(DatabaseSetupTest, YesMovesAnExistingDbOldAside) {
     writeBytes("db.1.old", "older");
     writeLines("empty.rec", freshDb);
     messages_.queueAnswer(MessageAnswer::Yes);
-    setUp(path("db.rec"));
+    runSetUp(path("db.rec"));
     EXPECT_EQ(readBytes("db.rec"), crlf(freshDb));
     EXPECT_EQ(readBytes("db.old"), crlf(userDb));
     EXPECT_EQ(readBytes("db.1.old"), QByteArray("older"));
@@ -107,7 +107,7 @@ TEST_F(DatabaseSetupTest, NoMergesTheFreshDatabaseIntoTheCurrentOne) {
     writeLines("empty.rec", freshDb);
     writeBytes("empty.bak", "older");
     messages_.queueAnswer(MessageAnswer::No);
-    setUp(path("elsewhere.rec"));
+    runSetUp(path("elsewhere.rec"));
     EXPECT_EQ(dbFileName_, path("elsewhere.rec"));
     EXPECT_EQ(readBytes("elsewhere.bak"), crlf(userDb));
     EXPECT_EQ(readBytes("empty.bak"), crlf(freshDb));
@@ -124,7 +124,7 @@ TEST_F(DatabaseSetupTest, CancelRetiresTheFreshDatabase) {
     writeLines("empty.rec", freshDb);
     writeBytes("empty.bak", "older");
     messages_.queueAnswer(MessageAnswer::Cancel);
-    setUp(path("db.rec"));
+    runSetUp(path("db.rec"));
     EXPECT_EQ(readBytes("empty.bak"), crlf(freshDb));
     EXPECT_EQ(readBytes("db.rec"), crlf(userDb));
     EXPECT_EQ(files(), (QStringList{s("db.rec"), s("empty.bak")}));
@@ -133,7 +133,7 @@ TEST_F(DatabaseSetupTest, CancelRetiresTheFreshDatabase) {
 
 TEST_F(DatabaseSetupTest, AMissingStoredDatabaseFallsBackToDbRec) {
     writeLines("db.rec", userDb);
-    setUp(path("deleted.rec"));
+    runSetUp(path("deleted.rec"));
     EXPECT_EQ(dbFileName_, path("db.rec"));
     EXPECT_TRUE(messages_.shown().isEmpty());
     EXPECT_EQ(db_.group(0).persons.records(), QStringList{s("Me|01.01.1980|M")});
@@ -141,7 +141,7 @@ TEST_F(DatabaseSetupTest, AMissingStoredDatabaseFallsBackToDbRec) {
 
 TEST_F(DatabaseSetupTest, AStoredDatabaseNamedEmptyRecIsNotAFreshOne) {
     writeLines("empty.rec", userDb);
-    setUp(path("empty.rec"));
+    runSetUp(path("empty.rec"));
     EXPECT_TRUE(messages_.shown().isEmpty());
     EXPECT_EQ(dbFileName_, path("empty.rec"));
     EXPECT_EQ(files(), QStringList{s("empty.rec")});

@@ -1,5 +1,7 @@
 #pragma once
 // A temporary program folder, scripted message boxes and a clock fixed on 7 March 2005.
+#include "namesdb/database_files.h"
+#include "namesdb/database_setup.h"
 #include "platform/clock.h"
 #include "platform/scripted_messages.h"
 #include "temp_folder.h"
@@ -24,6 +26,28 @@ protected:
         return cyclora::testing::TempFolder::crlf(lines);
     }
     bool exists(const char* name) const { return dir_.exists(s(name)); }
+
+    // Loading and set-up as the program does them, their messages shown in the scripted boxes
+    // and the set-up's question asked there.
+    cyclora::namesdb::LoadOutcome load(cyclora::namesdb::NamesDatabase& database,
+                                       const QString& file) {
+        const cyclora::namesdb::LoadResult result =
+            cyclora::namesdb::loadDatabase(database, file, clock_);
+        if (!result.message.isEmpty())
+            messages_.showMessage(result.message);
+        return result.outcome;
+    }
+    void runSetUp(const QString& folder, QString& dbFileName,
+               cyclora::namesdb::NamesDatabase& database) {
+        using namespace cyclora;
+        const QStringList shown = namesdb::setUpDatabase(folder, dbFileName, database, clock_, [this] {
+            return messages_.ask(namesdb::initialSetupCaption(), namesdb::initialSetupQuestion(),
+                                 platform::MessageButtons::YesNoCancel,
+                                 platform::MessageIcon::Question);
+        });
+        for (const QString& text : shown)
+            messages_.showMessage(text);
+    }
 
     // What newPersonRecord gives on the fixed day.
     static QString placeholder() { return s("New person|07.03.2005|M"); }

@@ -306,8 +306,9 @@ void NamesEditor::loadOtherDatabase() {
     const std::optional<QString> chosen = session_.context().dialogs.openFileName(request);
     if (!chosen || !databaseFileExists(*chosen))
         return;
-    loadDatabase(session_.database(), *chosen, session_.context().messages,
-                 session_.context().clock);
+    const LoadResult loaded = loadDatabase(session_.database(), *chosen, session_.context().clock);
+    if (!loaded.message.isEmpty())
+        session_.context().messages.showMessage(loaded.message);
     showFromTop();
     session_.setDatabaseFile(*chosen);
     setCaption();
