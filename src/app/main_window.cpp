@@ -61,15 +61,12 @@ void MainWindow::startUp() {
 
     // The set-up also falls back to db.rec when the stored file is gone.
     QString databaseFile = stored.dbName;
-    const QStringList problems =
-        namesdb::setUpDatabase(context.programFolder, databaseFile, session_.database(),
-                               context.clock, [&context] {
-                                   return context.messages.ask(
-                                       namesdb::initialSetupCaption(),
-                                       namesdb::initialSetupQuestion(),
-                                       platform::MessageButtons::YesNoCancel,
-                                       platform::MessageIcon::Question);
-                               });
+    const QStringList problems = namesdb::setUpDatabase(
+        context.programFolder, databaseFile, session_.database(), context.clock, [&context] {
+            return context.messages.ask(
+                namesdb::initialSetupCaption(), namesdb::initialSetupQuestion(),
+                platform::MessageButtons::YesNoCancel, platform::MessageIcon::Question);
+        });
     for (const QString& problem : problems)
         context.messages.showMessage(problem);
     session_.setDatabaseFile(databaseFile);
@@ -165,10 +162,11 @@ void MainWindow::saveAtClose() {
     current.dbName = session_.databaseFile();
     current.attributes = session_.chartAttributes();
     platform::SettingsBatch batch(context.settings); // the whole close is one write of the file
-    settings::saveMainSettings(context.settings, current, context.messages);
+    const bool saved = settings::saveMainSettings(context.settings, current);
     context.help.closeAll();
     settings::storeWindowPlace(*this, context.settings, true);
-    settings::commitSettings(batch, context.messages);
+    if (!batch.commit() || !saved)
+        context.messages.showMessage(settings::saveSettingsErrorText); // once, whatever failed
 }
 
 void MainWindow::openHelp(help::HelpTopic topic) {

@@ -31,16 +31,6 @@ namespace {
 using engine::Date;
 using namespace forecast;
 
-// The report writer's notices go to stderr; the command line asks no questions.
-class StderrMessages final : public platform::MessageService {
-public:
-    void showMessage(const QString& text) override { std::cerr << text.toStdString() << "\n"; }
-    platform::MessageAnswer ask(const QString&, const QString&, platform::MessageButtons,
-                                platform::MessageIcon) override {
-        return platform::MessageAnswer::Cancel;
-    }
-};
-
 // The desktop's opener, without needing a GUI library in the command line.
 class XdgOpenShell final : public platform::Shell {
 public:
@@ -303,15 +293,15 @@ int runForecast(const std::vector<std::string>& argv) {
 
     checkOutputs(args);
 
-    StderrMessages messages;
     XdgOpenShell shell;
     // The search alone; the files are written below, as one set.
     const ForecastContext context{{q(person.name), person.birth}, start, todayDate, {}, false};
-    const std::optional<ForecastRun> run =
-        forecast::runForecast(options, kind, context, messages, shell);
-    if (!run)
+    const ForecastRun run = forecast::runForecast(options, kind, context, shell);
+    if (!run.message.isEmpty())
+        std::cerr << run.message.toStdString() << "\n";
+    if (!run.found())
         return 1;
-    const ReportInput& report = run->report;
+    const ReportInput& report = run.report;
     writeOutputs(args, report,
                  todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)
                            : QDateTime::currentDateTimeUtc());

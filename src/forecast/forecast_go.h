@@ -12,9 +12,8 @@
 #include <optional>
 
 namespace cyclora::platform {
-class MessageService;
 class Shell;
-} // namespace cyclora::platform
+}
 
 namespace cyclora::forecast {
 
@@ -37,12 +36,14 @@ struct ForecastContext {
 struct ForecastRun {
     ReportInput report;         // the person, the query and the days found
     bool reportWritten = false; // false also when no report was asked for
+    QString message;            // what the user is told: nothingFoundMessage, or why the report
+                                // could not be written; empty when all went well
+
+    bool found() const { return !report.outcome.found.empty(); }
 };
 
-// Empty when nothing was found (and nothingFoundMessage was shown). options' count text is
-// corrected in place; a report that cannot be written is reported through messages.
-std::optional<ForecastRun> runForecast(ForecastOptions& options, ForecastKind shownTab,
-                                       const ForecastContext& context,
-                                       platform::MessageService& messages, platform::Shell& shell);
+// options' count text is corrected in place.
+ForecastRun runForecast(ForecastOptions& options, ForecastKind shownTab,
+                        const ForecastContext& context, platform::Shell& shell);
 
 } // namespace cyclora::forecast

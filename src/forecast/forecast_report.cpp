@@ -226,22 +226,22 @@ void removeStaleReportFiles(const QString& programFolder) {
                                         platform::processStartTime());
 }
 
-bool saveReport(const QString& path, const ReportInput& input, platform::MessageService& messages) {
-    // The older report stays whole if anything fails.
-    if (!platform::writeFile(path, reportPage(input))) {
-        messages.showMessage(QStringLiteral("Unable to create a file") +
-                             QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-        return false;
-    }
-    return true;
+QString unableToCreateMessage(const QString& path) {
+    return QStringLiteral("Unable to create a file") +
+           QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-bool saveAndOpenReport(const QString& path, const ReportInput& input,
-                       platform::MessageService& messages, platform::Shell& shell) {
-    if (!saveReport(path, input, messages))
-        return false;
-    shell.open(path);
-    return true;
+platform::WriteResult saveReport(const QString& path, const ReportInput& input) {
+    // The older report stays whole if anything fails.
+    return platform::writeFile(path, reportPage(input));
+}
+
+platform::WriteResult saveAndOpenReport(const QString& path, const ReportInput& input,
+                                        platform::Shell& shell) {
+    platform::WriteResult written = saveReport(path, input);
+    if (written)
+        shell.open(path);
+    return written;
 }
 
 } // namespace cyclora::forecast

@@ -5,6 +5,7 @@
 #include "engine/version.h"
 #include "forecast/forecast_query.h"
 #include "forecast/forecast_search.h"
+#include "platform/file_writer.h"
 #include "platform/qt_text.h"
 
 #include <QString>
@@ -15,9 +16,8 @@
 class QIODevice;
 
 namespace cyclora::platform {
-class MessageService;
 class Shell;
-} // namespace cyclora::platform
+}
 
 namespace cyclora::forecast {
 
@@ -46,12 +46,15 @@ QString reportFilePath(const QString& programFolder);
 // Removes what report writes of earlier runs left when they were killed.
 void removeStaleReportFiles(const QString& programFolder);
 
-// Replaces the file at path with the page. On failure shows "Unable to create a file" followed by
-// the path, leaves an older file as it was, and returns false.
-bool saveReport(const QString& path, const ReportInput& input, platform::MessageService& messages);
+// What the user is told when a report or calendar file could not be written: "Unable to create
+// a file" followed by the path.
+QString unableToCreateMessage(const QString& path);
+
+// Replaces the file at path with the page; on failure an older file stays as it was.
+platform::WriteResult saveReport(const QString& path, const ReportInput& input);
 
 // saveReport, then the shell opens the page; the shell's answer is not reported.
-bool saveAndOpenReport(const QString& path, const ReportInput& input,
-                       platform::MessageService& messages, platform::Shell& shell);
+platform::WriteResult saveAndOpenReport(const QString& path, const ReportInput& input,
+                                        platform::Shell& shell);
 
 } // namespace cyclora::forecast

@@ -1,6 +1,5 @@
 #include "settings/main_settings.h"
 
-#include "platform/message_service.h"
 #include "platform/settings_store.h"
 
 namespace cyclora::settings {
@@ -49,8 +48,7 @@ MainSettings loadMainSettings(platform::SettingsStore& store, const QString& pro
     return read == KeyAccess::Done ? settings : defaults;
 }
 
-bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings,
-                      platform::MessageService& messages) {
+bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings) {
     platform::SettingsBatch batch(store);
     const KeyAccess written =
         accessKey(store, programKey(), KeyOpening::CreateMissing, [&](RegistryKey& key) {
@@ -66,18 +64,7 @@ bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settin
         });
     // What was written before a failed write stays.
     const bool committed = written != KeyAccess::NotOpened && batch.commit().ok();
-    if (written != KeyAccess::Done || !committed) {
-        messages.showMessage(saveSettingsErrorText);
-        return false;
-    }
-    return true;
-}
-
-bool commitSettings(platform::SettingsBatch& batch, platform::MessageService& messages) {
-    if (batch.commit())
-        return true;
-    messages.showMessage(saveSettingsErrorText);
-    return false;
+    return written == KeyAccess::Done && committed;
 }
 
 } // namespace cyclora::settings

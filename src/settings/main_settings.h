@@ -8,7 +8,6 @@
 namespace cyclora::platform {
 class SettingsStore;
 class SettingsBatch;
-class MessageService;
 } // namespace cyclora::platform
 
 namespace cyclora::settings {
@@ -35,12 +34,8 @@ MainSettings defaultMainSettings(const QString& programFolder);
 MainSettings loadMainSettings(platform::SettingsStore& store, const QString& programFolder);
 
 // Writes in the same order, creating the key, as one write of the settings file (or as part of
-// the open SettingsBatch). On failure the user is told once and the writes before it stay.
-// Returns whether everything was written.
-bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings,
-                      platform::MessageService& messages);
-
-// Writes what a close collected in `batch` at once; on failure the user is told as above.
-bool commitSettings(platform::SettingsBatch& batch, platform::MessageService& messages);
+// the open SettingsBatch). On failure the writes before it stay. Returns whether everything was
+// written; the caller tells the user saveSettingsErrorText once.
+bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings);
 
 } // namespace cyclora::settings

@@ -2,7 +2,6 @@
 
 #include "engine/date.h"
 #include "forecast/forecast_report.h"
-#include "platform/scripted_messages.h"
 #include "platform/shell.h"
 #include "temp_folder.h"
 
@@ -13,7 +12,6 @@
 using namespace cyclora::forecast;
 using cyclora::engine::makeDate;
 using cyclora::platform::RecordingShell;
-using cyclora::platform::ScriptedMessages;
 
 class ForecastGo : public ::testing::Test {
 protected:
@@ -22,33 +20,33 @@ protected:
         return {{QStringLiteral("Ann"), birth}, birth, birth, reportFilePath(dir.path()), true};
     }
     cyclora::testing::TempFolder dir;
-    ScriptedMessages messages;
     RecordingShell shell;
 };
 
 TEST_F(ForecastGo, CorrectsTheCountThenWritesAndOpensTheReport) {
     ForecastOptions options;
     options.setDayCountText(QStringLiteral("0"));
-    const auto outcome = runForecast(options, ForecastKind::Critical, context(), messages, shell);
-    ASSERT_TRUE(outcome);
-    EXPECT_TRUE(outcome->reportWritten);
+    const ForecastRun outcome = runForecast(options, ForecastKind::Critical, context(), shell);
+    ASSERT_TRUE(outcome.found());
+    EXPECT_TRUE(outcome.reportWritten);
     EXPECT_EQ(options.dayCountText(), QStringLiteral("1"));
-    EXPECT_EQ(outcome->report.outcome.found.size(), 1u);
+    EXPECT_EQ(outcome.report.outcome.found.size(), 1u);
     const QString path = reportFilePath(dir.path());
     EXPECT_EQ(shell.opened, QStringList{path});
     EXPECT_TRUE(dir.readBytes(path).contains("Show all critical days</p>"));
-    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_TRUE(outcome.message.isEmpty());
 }
 
 TEST_F(ForecastGo, WithoutAReportPathNothingIsWrittenOrOpened) {
     ForecastOptions options;
     ForecastContext noReport = context();
     noReport.reportPath.clear();
-    const auto run = runForecast(options, ForecastKind::Critical, noReport, messages, shell);
-    ASSERT_TRUE(run);
-    EXPECT_FALSE(run->reportWritten);
-    EXPECT_EQ(run->report.outcome.found.size(), 20u);
-    EXPECT_EQ(run->report.personName, QStringLiteral("Ann"));
+    const ForecastRun run = runForecast(options, ForecastKind::Critical, noReport, shell);
+    ASSERT_TRUE(run.found());
+    EXPECT_FALSE(run.reportWritten);
+    EXPECT_TRUE(run.message.isEmpty());
+    EXPECT_EQ(run.report.outcome.found.size(), 20u);
+    EXPECT_EQ(run.report.personName, QStringLiteral("Ann"));
     EXPECT_FALSE(QFile::exists(reportFilePath(dir.path())));
     EXPECT_TRUE(shell.opened.isEmpty());
 }
@@ -57,9 +55,10 @@ TEST_F(ForecastGo, NothingFoundIsSaidAndNoReportWritten) {
     ForecastOptions options;
     options.setRhythmUsed(ForecastKind::Sunny, 0, true);
     options.setMode(ForecastKind::Sunny, SearchMode::Neither);
-    EXPECT_FALSE(runForecast(options, ForecastKind::Sunny, context(), messages, shell));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
-                                    "Nothing was found. Please try another options for a query.")});
+    const ForecastRun run = runForecast(options, ForecastKind::Sunny, context(), shell);
+    EXPECT_FALSE(run.found());
+    EXPECT_EQ(run.message,
+              QStringLiteral("Nothing was found. Please try another options for a query."));
     EXPECT_FALSE(QFile::exists(reportFilePath(dir.path())));
     EXPECT_TRUE(shell.opened.isEmpty());
 }

@@ -1,7 +1,6 @@
 #include "forecast/forecast_report.h"
 
 #include "engine/date.h"
-#include "platform/scripted_messages.h"
 #include "platform/shell.h"
 
 #include <QBuffer>
@@ -19,7 +18,6 @@ using namespace cyclora::forecast;
 using cyclora::engine::DayRecord;
 using cyclora::engine::makeDate;
 using cyclora::platform::RecordingShell;
-using cyclora::platform::ScriptedMessages;
 
 namespace {
 
@@ -245,7 +243,6 @@ TEST(ForecastReport, PersonNameIsShownAsTyped) {
 class ForecastReportFile : public ::testing::Test {
 protected:
     cyclora::testing::TempFolder dir;
-    ScriptedMessages messages;
     RecordingShell shell;
 };
 
@@ -253,16 +250,15 @@ TEST_F(ForecastReportFile, ReplacesAnOlderReportAndOpensIt) {
     const QString path = reportFilePath(dir.path());
     EXPECT_EQ(path, dir.path() + s("/forecast.htm"));
     dir.writeBytes(path, QByteArray(100000, 'x'));
-    ASSERT_TRUE(saveAndOpenReport(path, criticalReport(), messages, shell));
+    ASSERT_TRUE(saveAndOpenReport(path, criticalReport(), shell));
     EXPECT_EQ(dir.readBytes(path), reportPage(criticalReport()));
     EXPECT_EQ(shell.opened, QStringList{path});
-    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(ForecastReportFile, UnwritableFolderIsReportedAndNothingOpened) {
     const QString path = reportFilePath(dir.path(s("missing/folder")));
-    EXPECT_FALSE(saveAndOpenReport(path, criticalReport(), messages, shell));
-    EXPECT_EQ(messages.texts(), QStringList{s("Unable to create a file") + path});
+    EXPECT_FALSE(saveAndOpenReport(path, criticalReport(), shell));
+    EXPECT_EQ(unableToCreateMessage(path), s("Unable to create a file") + path);
     EXPECT_TRUE(shell.opened.isEmpty());
 }
 
@@ -285,10 +281,9 @@ TEST_F(ForecastReportFile, AFullDiskIsReportedAndTheOlderReportStays) {
         old.write("older report");
     }
     full.fill();
-    const bool saved = saveAndOpenReport(path, criticalReport(), messages, shell);
+    const bool saved = saveAndOpenReport(path, criticalReport(), shell).ok();
     full.lift();
     EXPECT_FALSE(saved);
-    EXPECT_EQ(messages.texts(), QStringList{s("Unable to create a file") + path});
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_EQ(faults::contents(path), QByteArray("older report"));
     EXPECT_EQ(faults::strayFiles(full.path(), {s("forecast.htm")}), QStringList());

@@ -40,8 +40,6 @@ protected:
             store().setValue(programKey, appearance::attributeValueName(i), s("65280,3,2"));
     }
     MainSettings load() { return settings::loadMainSettings(store(), programFolder); }
-
-    platform::ScriptedMessages messages_;
 };
 
 } // namespace
@@ -90,7 +88,7 @@ TEST_F(MainSettingsTest, AnyFailedReadGivesEveryDefault) {
 TEST_F(MainSettingsTest, APersonIndexOfMinusOneIsReadBack) {
     MainSettings settings = settings::defaultMainSettings(programFolder);
     settings.personIndex = -1;
-    ASSERT_TRUE(settings::saveMainSettings(store(), settings, messages_));
+    ASSERT_TRUE(settings::saveMainSettings(store(), settings));
     platform::SettingsStore next = reread();
     EXPECT_EQ(settings::loadMainSettings(next, programFolder).personIndex, -1);
 }
@@ -103,8 +101,7 @@ TEST_F(MainSettingsTest, SavesInOrderAndReadsBack) {
     settings.personGroup = 2;
     settings.dbName = s("/data/n\u00e4mes.rec");
     settings.attributes[3] = {-5, appearance::Dot, 3};
-    ASSERT_TRUE(settings::saveMainSettings(store(), settings, messages_));
-    EXPECT_TRUE(messages_.texts().isEmpty());
+    ASSERT_TRUE(settings::saveMainSettings(store(), settings));
 
     platform::SettingsStore next = reread();
     EXPECT_EQ(next.value(programKey, s("IntvAttrib")), QVariant(s("-5,2,3")));
@@ -128,19 +125,16 @@ TEST_F(MainSettingsTest, SavesInOrderAndReadsBack) {
                                   "MaAttrib PaAttrib AeAttrib AwAttrib SpAttrib"));
 }
 
-TEST_F(MainSettingsTest, AFailedSaveIsReportedOnce) {
-    const QStringList expected{s("Error while saving settings to Windows registry")};
+// The window tells the user once (the main window tests see the message).
+TEST_F(MainSettingsTest, AFailedSaveSaysSo) {
     // The key exists, but no write can be stored.
     storeAll();
     makeUnwritable();
-    EXPECT_FALSE(settings::saveMainSettings(store(), MainSettings{}, messages_));
-    EXPECT_EQ(messages_.texts(), expected);
+    EXPECT_FALSE(settings::saveMainSettings(store(), MainSettings{}));
 
     // The key cannot even be created.
-    messages_.clear();
     platform::SettingsStore empty(path());
-    EXPECT_FALSE(settings::saveMainSettings(empty, MainSettings{}, messages_));
-    EXPECT_EQ(messages_.texts(), expected);
+    EXPECT_FALSE(settings::saveMainSettings(empty, MainSettings{}));
 }
 
 // On a full disk the close emptied the settings file without a word; at the next start DB_Name was
@@ -152,7 +146,7 @@ TEST_F(MainSettingsTest, AFullDiskAtCloseIsReportedOnceAndKeepsTheFile) {
     stored.dbName = s("/home/me/db.rec");
     {
         platform::SettingsStore first(file);
-        ASSERT_TRUE(settings::saveMainSettings(first, stored, messages_));
+        ASSERT_TRUE(settings::saveMainSettings(first, stored));
     }
     const QByteArray before = faults::contents(file);
     platform::SettingsStore store(file);
@@ -162,13 +156,12 @@ TEST_F(MainSettingsTest, AFullDiskAtCloseIsReportedOnceAndKeepsTheFile) {
     bool committed = true;
     {
         platform::SettingsBatch batch(store); // as the main window's close does
-        settings::saveMainSettings(store, changed, messages_);
+        settings::saveMainSettings(store, changed);
         settings::saveWindowPosition(store, settings::mainFormName, {1, 2, 500, 800});
-        committed = settings::commitSettings(batch, messages_);
+        committed = batch.commit().ok();
     }
     full.lift();
     EXPECT_FALSE(committed);
-    EXPECT_EQ(messages_.texts(), QStringList{s("Error while saving settings to Windows registry")});
     EXPECT_EQ(faults::contents(file), before);
     platform::SettingsStore next(file);
     EXPECT_EQ(settings::loadMainSettings(next, s("/prog")).dbName, s("/home/me/db.rec"));

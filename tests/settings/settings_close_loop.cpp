@@ -1,7 +1,6 @@
 // Closes the main window's settings again and again, as the window's close does, until it is
 // killed; the close kill test runs it.
 #include "close_values.h"
-#include "platform/scripted_messages.h"
 #include "platform/settings_store.h"
 #include "settings/main_settings.h"
 #include "settings/window_position.h"
@@ -13,14 +12,13 @@ int main(int argc, char** argv) {
         return 2;
     using namespace cyclora;
     platform::SettingsStore store(QString::fromLocal8Bit(argv[1]));
-    platform::ScriptedMessages messages;
     std::puts("ready");
     std::fflush(stdout);
     for (int n = 1;; ++n) {
         platform::SettingsBatch batch(store);
-        settings::saveMainSettings(store, closeSettings(n), messages);
+        settings::saveMainSettings(store, closeSettings(n));
         settings::saveWindowPosition(store, settings::mainFormName, closeGeometry(n));
-        if (!settings::commitSettings(batch, messages))
+        if (!batch.commit())
             return 1;
     }
 }

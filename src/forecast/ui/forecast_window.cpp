@@ -4,6 +4,7 @@
 #include "forecast/options_storage.h"
 #include "platform/clock.h"
 #include "platform/dialog_service.h"
+#include "platform/message_service.h"
 #include "platform/qt_dates.h"
 #include "session/session.h"
 #include "settings/ui/window_place.h"
@@ -189,23 +190,27 @@ ForecastContext ForecastWindow::searchContext(const QString& reportPath) const {
 
 void ForecastWindow::search() {
     session::AppContext& context = session_.context();
-    runForecast(options_, shownKind(), searchContext(reportFilePath(context.programFolder)),
-                context.messages, context.shell);
+    const ForecastRun run = runForecast(
+        options_, shownKind(), searchContext(reportFilePath(context.programFolder)), context.shell);
+    if (!run.message.isEmpty())
+        context.messages.showMessage(run.message);
     showOptions(); // the corrected count
 }
 
 void ForecastWindow::exportCalendar() {
     session::AppContext& context = session_.context();
-    const std::optional<ForecastRun> run = runForecast(
-        options_, shownKind(), searchContext(QString()), context.messages, context.shell);
+    const ForecastRun run =
+        runForecast(options_, shownKind(), searchContext(QString()), context.shell);
     showOptions();
-    if (!run)
+    if (!run.message.isEmpty())
+        context.messages.showMessage(run.message);
+    if (!run.found())
         return;
     const std::optional<QString> path = context.dialogs.saveFileName(
         {QStringLiteral("Add to calendar"), QDir::homePath(), QStringLiteral("forecast.ics"),
          QStringLiteral("iCalendar files (*.ics);;All files (*)"), QStringLiteral("ics")});
-    if (path)
-        saveCalendar(*path, run->report, context.clock.now(), context.messages);
+    if (path && !saveCalendar(*path, run.report, context.clock.now()))
+        context.messages.showMessage(unableToCreateMessage(*path));
 }
 
 bool ForecastWindow::eventFilter(QObject* watched, QEvent* event) {
