@@ -1,6 +1,5 @@
 // The main settings: all or nothing on reading, one message on a failed save.
 #include "file_faults.h"
-#include "platform/scripted_messages.h"
 #include "settings/main_settings.h"
 #include "settings/window_position.h"
 #include "settings_fixture.h"
