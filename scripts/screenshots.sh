@@ -3,11 +3,11 @@
 # (the main window on each chart page), docs/day-info*.png (the day info window in its three
 # views), docs/about-box.png, docs/help-window.png and docs/names-editor.png (the names database
 # editor); docs/forecast-window.png from the widget tests; and copies the pictures the help pages
-# show into help/images. Needs a build (scripts/build.sh), imagemagick and xdotool. Rebuild
-# afterwards so that pulsenta.chm carries the new pictures.
+# show into help/images. Needs a build with the tests (scripts/test.sh); installs what it runs
+# with. Rebuild afterwards so that pulsenta.chm carries the new pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v import >/dev/null || { echo "needs imagemagick (import)"; exit 1; }
+bash scripts/install-deps.sh screenshots
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp build/src/app/cyclora "$work/"
