@@ -2,15 +2,18 @@
 """Checks that src/ keeps its floors: a folder uses only its own floor and those below it, and the
 logic never reaches Qt Widgets.
 
-    check_layering.py [--root DIR] [--links FILE]
+    check_layering.py [--root DIR] [--widgets-dir DIR]... [--links FILE]
 
---links names the table that tests/layering/CMakeLists.txt writes: every library and program of
-src/ with its sources and what it links. Each fault is printed as "file:line: what (floor a ->
-floor b)"; the exit status is 1 when there is any.
+Reads every #include of src/. --widgets-dir names an include folder of Qt Widgets or Qt Print
+Support (CMake passes them): a header found there is a Widgets header. --links names the table
+that tests/layering/CMakeLists.txt writes: every library and program of src/ with its sources and
+what it links. Each fault is printed as "file:line: what (floor a -> floor b)"; the exit status is
+1 when there is any.
 """
 import argparse
 import dataclasses
 import pathlib
+import re
 import sys
 
 # The floors, low to high. A folder may use the floors below its own, and of its own floor only
@@ -40,7 +43,7 @@ FLOORS = {
     "src/app": 7,
 }
 UI_FLOOR = 6
-# Folders beside the floors: each may use the floors up to the one given, and no other folder uses it.
+# Folders beside the floors: each may use the floors up to the one given; no other folder uses it.
 BESIDE = {
     "src/cli": 2,
 }
@@ -154,16 +157,72 @@ def check_links(targets, root):
     return faults
 
 
+SCRIPT = pathlib.Path(__file__).name
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_SUFFIXES = {".cpp", ".h"}
+
+
+def included_folder(root, including, name):
+    """The folder of the floors that a project header lies in, or None for another header. A
+    generated header ("engine/version.h") counts with the source folder of its name."""
+    for candidate in (including.parent / name, root / "src" / name):
+        if candidate.is_file():
+            return folder_of(relative_to(candidate, root) or "")
+    first = pathlib.PurePosixPath(name).parts[0]
+    if len(pathlib.PurePosixPath(name).parts) > 1 and (root / "src" / first).is_dir():
+        return folder_of(f"src/{name}")
+    return None
+
+
+def is_widgets_header(name, widgets_dirs):
+    """Whether <name> is found under an include folder of Qt Widgets or Qt Print Support, as
+    <QWidget> or <QtWidgets/QWidget>."""
+    for directory in widgets_dirs:
+        parts = pathlib.PurePosixPath(name).parts
+        found = directory.parent / name if parts[0] == directory.name else directory / name
+        if found.exists():
+            return True
+    return False
+
+
+def check_includes(root, widgets_dirs):
+    """Every #include of src/ against the floors; Widgets headers in the logic."""
+    faults = []
+    for path in sorted((root / "src").rglob("*")):
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        where = relative_to(path, root)
+        folder = folder_of(where)
+        if folder is None:
+            faults.append(f"{where}:1: its folder has no floor (FLOORS in {SCRIPT})")
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quote, name = match.groups()
+            written = f'"{name}"' if quote == '"' else f"<{name}>"
+            other = included_folder(root, path, name)
+            if other is not None:
+                if not folder.may_use(other):
+                    faults.append(f"{where}:{number}: includes {written} ({folder} -> {other})")
+            elif folder.is_logic() and is_widgets_header(name, widgets_dirs):
+                faults.append(f"{where}:{number}: includes {written} ({folder} -> Qt Widgets)")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parents[2],
                         help="the source tree (default: the one holding this script)")
+    parser.add_argument("--widgets-dir", type=pathlib.Path, action="append", default=[],
+                        help="an include folder of Qt Widgets or Qt Print Support")
     parser.add_argument("--links", type=pathlib.Path, help="the link table CMake writes")
     options = parser.parse_args()
     root = options.root.resolve()
 
-    faults = []
+    faults = check_includes(root, options.widgets_dir)
     if options.links:
         faults += check_links(read_link_table(options.links, root), root)
     for fault in faults:
