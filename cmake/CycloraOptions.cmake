@@ -2,7 +2,9 @@
 add_library(cyclora_options INTERFACE)
 target_compile_features(cyclora_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
-target_compile_options(cyclora_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(cyclora_options INTERFACE
+  -Wall -Wextra -Wpedantic
+  -Wold-style-cast -Wconversion -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow)
 target_compile_definitions(cyclora_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CONTEXTLESS_CONNECT

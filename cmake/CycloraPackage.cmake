@@ -12,7 +12,7 @@ rainy, critical or stressful days and writes them as an HTML forecast or a
 calendar file, and prints, saves or copies the chart.
 .
 cyclora-cli gives the same numbers in a terminal or a script.")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.wexlo.com/cyclora")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -20,7 +20,7 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Wexlo <support@wexlo.com>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Wexlo <${CYCLORA_SUPPORT_EMAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

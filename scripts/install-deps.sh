@@ -1,33 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Cyclora need.
+# Installs the Debian packages that the given uses of Cyclora need, as scripts/packages.txt lists
+# them: install-deps.sh USE... (build, run, test, fuzz, package, screenshots). Without a use:
+# everything scripts/test.sh needs. --run-only is "build run".
 # Runs apt-get update once, and only when something is missing; safe to run again.
 set -euo pipefail
+list="$(dirname "$0")/packages.txt"
+
+uses=("$@")
+if [ "${#uses[@]}" -eq 0 ]; then uses=(build run test fuzz); fi
+if [ "${uses[*]}" = "--run-only" ]; then uses=(build run); fi
+known="$(awk '!/^#/ { for (i = 2; i <= NF; i++) print $i }' "$list" | sort -u | xargs)"
+for use in "${uses[@]}"; do
+  case " $known " in
+    *" $use "*) ;;
+    *) echo "install-deps.sh: no use '$use' in $list (the uses: $known)" >&2; exit 2 ;;
+  esac
+done
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libchm-dev libchm-bin fp-utils
-  xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi
-  cups printer-driver-cups-pdf poppler-utils python3
-  fonts-dejavu-core
-  clang libclang-rt-14-dev
-  scdoc dpkg-dev desktop-file-utils appstream bash-completion man-db
-)
-if [ "${1:-}" = "--run-only" ]; then
-  packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev libchm-dev fp-utils
-            libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
-fi
-
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
+while read -r package needs; do
+  case "$package" in ''|'#'*) continue ;; esac
+  wanted=0
+  for use in "${uses[@]}"; do
+    case " $needs " in *" $use "*) wanted=1 ;; esac
+  done
+  [ "$wanted" -eq 1 ] || continue
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
   fi
-done
+done <"$list"
 
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "Installing: ${missing[*]}"

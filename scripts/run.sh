@@ -5,7 +5,7 @@
 # live there. cyclora-cli is linked into ~/.local/bin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --run-only
+bash scripts/install-deps.sh build run
 bash scripts/build.sh -DCYCLORA_BUILD_TESTS=OFF -DCYCLORA_BUILD_BENCH=OFF -DCYCLORA_PORTABLE=ON
 prefix="${CYCLORA_HOME:-$HOME/.local/share/cyclora}"
 cmake --install build --prefix "$prefix" >/dev/null

@@ -54,14 +54,14 @@ engine::Date parseDateArgument(const std::string& text) {
     int year = 0;
     int month = 0;
     int day = 0;
-    if (const QRegularExpressionMatch m = numeric.match(q); m.hasMatch()) {
-        day = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        year = m.captured(3).toInt();
-    } else if (const QRegularExpressionMatch m = iso.match(q); m.hasMatch()) {
-        year = m.captured(1).toInt();
-        month = m.captured(2).toInt();
-        day = m.captured(3).toInt();
+    if (const QRegularExpressionMatch dotted = numeric.match(q); dotted.hasMatch()) {
+        day = dotted.captured(1).toInt();
+        month = dotted.captured(2).toInt();
+        year = dotted.captured(3).toInt();
+    } else if (const QRegularExpressionMatch dashed = iso.match(q); dashed.hasMatch()) {
+        year = dashed.captured(1).toInt();
+        month = dashed.captured(2).toInt();
+        day = dashed.captured(3).toInt();
     } else {
         throw CliError("'" + text + "' is not a date: write DD.MM.YYYY or YYYY-MM-DD");
     }

@@ -1,5 +1,7 @@
 #include "cli/command_table.h"
 
+#include "cli/commands.h"
+
 namespace cyclora::cli {
 
 namespace {
@@ -18,6 +20,7 @@ constexpr OptionSpec json{"--json", "", "print one JSON object instead of the ta
 const std::vector<CommandSpec>& commandTable() {
     static const std::vector<CommandSpec> table{
         {"day",
+         runDay,
          "day (--birth DATE | --person NAME [--group NAME] [--db FILE]) [--date DATE] [--seed N] "
          "[--json]",
          "Prints the ten rhythms of one day (day of cycle, tide, weather band, percent, * on a "
@@ -32,12 +35,14 @@ const std::vector<CommandSpec>& commandTable() {
           {"--seed", "N", "choose the description with this number, 0 to 4294967295"},
           json}},
         {"people",
+         runPeople,
          "people [--db FILE]",
          "Prints the names database as the program would write it, with LF line ends. No file "
          "is changed.",
          "0 done, 1 the file holds fewer than two groups, 2 bad input or unreadable file",
          {db}},
         {"forecast",
+         runForecast,
          "forecast (--birth DATE [--name NAME] | --person NAME [--group NAME] [--db FILE]) "
          "--kind sunny|rainy|critical|stresses [--from DATE] [--today DATE] [--overall PCT | "
          "--all | --use LIST [--mode or|and]] [--stress all|women|men] [--count N] [--out FILE "

@@ -1,6 +1,7 @@
 #pragma once
 // The commands of cyclora-cli and their options: one table that the parser, the help texts and
 // the tests read, so an option cannot be accepted without being explained, or the other way round.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct OptionSpec {
 
 struct CommandSpec {
     std::string_view name;
+    // Runs the command on the words after its name; returns the exit status.
+    int (*run)(const std::vector<std::string>& args);
     std::string_view synopsis;    // the command's words after "cyclora-cli"
     std::string_view description; // a paragraph
     std::string_view exitStatus;  // one line

@@ -1,6 +1,5 @@
 // cyclora-cli: the numbers of Cyclora in a terminal or a script.
 #include "cli/cli_args.h"
-#include "cli/commands.h"
 #include "cli/help_text.h"
 
 #include <QCoreApplication>
@@ -12,19 +11,16 @@ namespace {
 
 using namespace cyclora::cli;
 
-int runCommand(const CommandSpec& command, const std::vector<std::string>& args) {
-    if (command.name == "day")
-        return runDay(args);
-    if (command.name == "people")
-        return runPeople(args);
-    return runForecast(args);
-}
-
 bool asksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
 
 int usageError(const std::string& message) {
     std::cerr << "cyclora-cli: " << message << "\n" << usageText();
     return 2;
+}
+
+// A word that names no command: say which, and where the commands are listed.
+int noSuchCommand(const std::string& message) {
+    return usageError(message + " (\"cyclora-cli --help\" lists the commands)");
 }
 
 // help, help COMMAND (also --help COMMAND)
@@ -37,7 +33,7 @@ int runHelp(const std::vector<std::string>& args) {
         return usageError("help takes one command name");
     const CommandSpec* command = findCommand(args.front());
     if (!command)
-        return usageError("no command '" + args.front() + "'");
+        return noSuchCommand("no command '" + args.front() + "'");
     std::cout << commandHelp(*command);
     return 0;
 }
@@ -66,14 +62,14 @@ int main(int argc, char** argv) {
         return runHelp(args);
     const CommandSpec* command = findCommand(word);
     if (!command)
-        return usageError("unknown command '" + word + "'");
+        return noSuchCommand("unknown command '" + word + "'");
     if (std::any_of(args.begin(), args.end(), asksForHelp)) {
         std::cout << commandHelp(*command);
         return 0;
     }
 
     try {
-        return runCommand(*command, args);
+        return command->run(args);
     } catch (const UsageError& e) {
         std::cerr << "cyclora-cli: " << e.what() << "\n"
                   << commandUsage(*command) << "(\"cyclora-cli help " << command->name

@@ -75,13 +75,22 @@ TEST(CliHelp, Version) {
 TEST(CliHelp, CallsWithoutAUsableCommandPrintTheUsageAndExitTwo) {
     struct Case {
         QStringList args;
-        const char* message; // nullptr: the usage alone
+        const char* message;   // nullptr: the usage alone
+        bool namesNoCommand{}; // the message points to the list of commands
     };
-    for (const Case& c : {Case{{}, nullptr}, Case{{s("dance")}, "unknown command 'dance'"},
-                          Case{{s("help"), s("dance")}, "no command 'dance'"},
-                          Case{{s("help"), s("day"), s("people")}, "help takes one command name"},
-                          Case{{s("--version"), s("day")}, "--version takes nothing after it"},
-                          Case{{s("")}, "unknown command ''"}}) {
+    const QString commandsHint = s("(\"cyclora-cli --help\" lists the commands)");
+    for (const Case& c :
+         {Case{{}, nullptr}, Case{{s("dance")}, "unknown command 'dance'", true},
+          // Words a command would take must not make an unknown command run one.
+          Case{{s("dance"), s("--birth"), s("07.03.1970"), s("--kind"), s("sunny")},
+               "unknown command 'dance'",
+               true},
+          Case{{s("Day"), s("--birth"), s("07.03.1970")}, "unknown command 'Day'", true},
+          Case{{s("--birth"), s("07.03.1970")}, "unknown command '--birth'", true},
+          Case{{s("help"), s("dance")}, "no command 'dance'", true},
+          Case{{s("help"), s("day"), s("people")}, "help takes one command name"},
+          Case{{s("--version"), s("day")}, "--version takes nothing after it"},
+          Case{{s("")}, "unknown command ''", true}}) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         const CliResult r = runCli(c.args);
         EXPECT_EQ(r.exitCode, 2);
@@ -91,5 +100,7 @@ TEST(CliHelp, CallsWithoutAUsableCommandPrintTheUsageAndExitTwo) {
             EXPECT_TRUE(r.err.startsWith(s("cyclora-cli: ") + s(c.message))) << r.err.toStdString();
         else
             EXPECT_TRUE(r.err.startsWith(s("usage: "))) << r.err.toStdString();
+        EXPECT_EQ(r.err.section(u'\n', 0, 0).endsWith(commandsHint), c.namesNoCommand)
+            << r.err.toStdString();
     }
 }

@@ -4,8 +4,9 @@
     atspi.py unnamed WINDOW             controls of the window without an accessible name
     atspi.py press WINDOW BUTTON        presses a push button by its name (not one that opens a
                                         modal window: the call would wait for its loop)
-    atspi.py centre WINDOW BUTTON       "x y" of a push button's centre on the screen, for a click
-                                        with the pointer where pressing would wait
+    atspi.py centre WINDOW [ROLE] NAME  "x y" of a control's centre on the screen (a push button
+                                        unless ROLE says otherwise: "page tab", "list item"...),
+                                        for a click with the pointer where pressing would wait
     atspi.py text WINDOW ROLE NAME      the text a control shows (a spin button's date, say)
     atspi.py wait WINDOW                waits until the window is in the tree
 
@@ -88,9 +89,9 @@ def press(title, button):
     return 0
 
 
-def centre(title, button):
-    box = find(window(title), "push button", button).queryComponent().getExtents(
-        pyatspi.DESKTOP_COORDS)
+def centre(title, *role_and_name):
+    role, name = role_and_name if len(role_and_name) == 2 else ("push button", *role_and_name)
+    box = find(window(title), role, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     print(box.x + box.width // 2, box.y + box.height // 2)
     return 0
 
@@ -106,9 +107,10 @@ def text(title, role, name):
 
 
 def main(argv):
-    commands = {"unnamed": (unnamed, 1), "press": (press, 2), "centre": (centre, 2), "text": (text, 3),
-                "wait": (lambda title: window(title) and 0, 1)}
-    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 != commands[argv[1]][1]:
+    # Each command with the numbers of words it takes.
+    commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
+                "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1})}
+    if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]
     return function(*argv[2:])

@@ -77,13 +77,16 @@ start_accessibility_bus() {
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 atspi() { /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"; }
-# A button that opens a modal window is clicked with the pointer: pressing it through the tree
-# would wait for the modal loop.
-click_button() {
+# A control found by its role and name in the window named $1, clicked with the pointer at its
+# centre.
+click_control() {
   local at
-  at="$(atspi centre "$1" "$2")" || fail "no button $2 in $1"
+  at="$(atspi centre "$1" "$2" "$3")" || fail "no $2 $3 in $1"
   xdotool mousemove $at click 1
 }
+# A button that opens a modal window is clicked with the pointer: pressing it through the tree
+# would wait for the modal loop.
+click_button() { click_control "$1" "push button" "$2"; }
 
 # Keys go to the focused window only once it has settled.
 focus() {

@@ -44,11 +44,11 @@ class ChartPixels : public ::testing::Test {
 protected:
     ChartPixels() : attributes(appearance::defaultAttributes()) {}
 
-    QImage paint(RhythmFamily page, engine::Date calculation, engine::Date birth) {
+    QImage paint(RhythmFamily page, engine::Date calculation, engine::Date birthDate) {
         QImage image(706, 356, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
-        const ChartInput input{calculation, birth, &attributes};
+        const ChartInput input{calculation, birthDate, &attributes};
         QFont font(QStringLiteral("Sans Serif"));
         font.setPixelSize(11);
         paintChartPage(painter, page, geometry, input, loadChartImages(1.0), font);

@@ -214,9 +214,9 @@ TEST_F(ChartSettingsTest, NotesTellsTheStyleRestrictions) {
 }
 
 TEST_F(ChartSettingsTest, ExamplesDrawTheFamiliesInTheirLines) {
-    ChartAttributes red = attributes();
-    red[8].colour = 0x0000FF;
-    session().setChartAttributes(red);
+    ChartAttributes awarenessInRed = attributes();
+    awarenessInRed[8].colour = 0x0000FF;
+    session().setChartAttributes(awarenessInRed);
     withSettingsWindow([&](QDialog& window) {
         const QImage example = in<QWidget>(window, "Example3")->grab().toImage();
         int red = 0;

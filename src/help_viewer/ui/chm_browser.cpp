@@ -22,19 +22,20 @@ QUrl ChmBrowser::pageUrl(const QString& page) {
 QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() != scheme)
         return {};
-    const std::optional<QByteArray> data = file_->read(name.path());
+    const std::optional<QByteArray> bytes = file_->read(name.path());
     switch (type) {
     case QTextDocument::HtmlResource:
-        if (!data)
+        if (!bytes)
             return QStringLiteral("<html><head><title>Page not found</title></head><body>"
                                   "<h2>Page not found</h2><p>The help file %1 has no page %2.</p>"
                                   "</body></html>")
                 .arg(file_->path().toHtmlEscaped(), name.path().toHtmlEscaped());
         // A byte array lets the browser honour the page's declared character set.
-        return *data;
-    case QTextDocument::ImageResource: return data ? QVariant(QImage::fromData(*data)) : QVariant();
+        return *bytes;
+    case QTextDocument::ImageResource:
+        return bytes ? QVariant(QImage::fromData(*bytes)) : QVariant();
     case QTextDocument::StyleSheetResource:
-        return data ? QVariant(QString::fromUtf8(*data)) : QVariant();
+        return bytes ? QVariant(QString::fromUtf8(*bytes)) : QVariant();
     default: return {};
     }
 }

@@ -108,8 +108,8 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::buildContents() {
     contents_->clear();
     if (const QString hhc = file_->contentsPath(); !hhc.isEmpty())
-        if (const std::optional<QByteArray> data = file_->read(hhc))
-            addEntries(parseContents(*data), nullptr);
+        if (const std::optional<QByteArray> bytes = file_->read(hhc))
+            addEntries(parseContents(*bytes), nullptr);
     contents_->expandAll();
 }
 
@@ -131,8 +131,8 @@ QWidget* HelpWindow::buildIndex(QWidget* parent) {
     // The keywords of the index file; a keyword with several places lists each of them.
     std::vector<ContentsEntry> keywords;
     if (const QString hhk = file_->indexPath(); !hhk.isEmpty())
-        if (const std::optional<QByteArray> data = file_->read(hhk))
-            keywords = parseContents(*data);
+        if (const std::optional<QByteArray> bytes = file_->read(hhk))
+            keywords = parseContents(*bytes);
     for (const ContentsEntry& keyword : keywords) {
         if (keyword.local.isEmpty())
             continue;
