@@ -2,7 +2,6 @@
 // 50,000: opening the editor (lists filled and painted), switching its groups, its OK (the person
 // handed to the main window, the database saved), and a group switch in the main window. Offscreen.
 #include "app/main_window.h"
-#include "namesdb/ui/names_editor.h"
 #include "platform/clock.h"
 #include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
@@ -10,6 +9,7 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "session/session.h"
+#include "windows/names/names_editor.h"
 
 #include <QApplication>
 #include <QComboBox>

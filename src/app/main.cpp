@@ -2,16 +2,16 @@
 #include "app/commands/shortcut_handler.h"
 #include "app/main_window.h"
 #include "engine/version.h"
-#include "help_viewer/ui/chm_help_viewer.h"
 #include "platform/clock.h"
 #include "platform/instance_guard.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
 #include "platform/settings_store.h"
-#include "platform/ui/desktop_shell.h"
-#include "platform/ui/qt_dialog_service.h"
-#include "platform/ui/qt_message_service.h"
 #include "session/session.h"
+#include "windows/desktop/desktop_shell.h"
+#include "windows/desktop/qt_dialog_service.h"
+#include "windows/desktop/qt_message_service.h"
+#include "windows/help/chm_help_viewer.h"
 
 #include <QApplication>
 

@@ -2,7 +2,6 @@
 
 #include "app/chart_surface.h"
 #include "charts/chart_images.h"
-#include "dayinfo/day_info_window.h"
 #include "engine/date_text.h"
 #include "forecast/forecast_report.h"
 #include "namesdb/database_setup.h"
@@ -13,7 +12,8 @@
 #include "platform/settings_store.h"
 #include "session/session.h"
 #include "settings/main_settings.h"
-#include "settings/ui/window_place.h"
+#include "windows/day_info/day_info_window.h"
+#include "windows/place/window_place.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 #include "app/chart_surface.h"
 #include "app/main_window.h"
 #include "artwork/artwork.h"
-#include "platform/ui/input_habits.h"
 #include "session/name_list_models.h"
 #include "session/session.h"
+#include "windows/desktop/input_habits.h"
 
 #include <QAction>
 #include <QComboBox>

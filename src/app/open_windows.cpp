@@ -2,12 +2,12 @@
 // and place are read once); this window, its parent, owns it.
 #include "app/main_window.h"
 
-#include "appearance/ui/chart_settings_window.h"
-#include "dayinfo/day_info_window.h"
-#include "forecast/ui/forecast_window.h"
-#include "namesdb/ui/names_editor.h"
-#include "namesdb/ui/startup_selector.h"
 #include "session/session.h"
+#include "windows/chart_settings/chart_settings_window.h"
+#include "windows/day_info/day_info_window.h"
+#include "windows/forecast/forecast_window.h"
+#include "windows/names/names_editor.h"
+#include "windows/names/startup_selector.h"
 
 #include <QAction>
 

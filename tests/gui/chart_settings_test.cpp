@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "appearance/rhythm_pen.h"
-#include "appearance/ui/chart_settings_window.h"
+#include "windows/chart_settings/chart_settings_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "main_window_fixture.h"
 
 #include "app/chart_surface.h"
-#include "dayinfo/day_info_window.h"
 #include "engine/day_rows.h"
 #include "engine/rhythms.h"
 #include "platform/qt_dates.h"
+#include "windows/day_info/day_info_window.h"
 
 #include <QAction>
 #include <QComboBox>

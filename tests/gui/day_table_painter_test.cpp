@@ -1,10 +1,10 @@
 // The day table painter before the first activation, the description panel's paragraphs, and the
 // fonts from their descriptions.
 #include "artwork/artwork.h"
-#include "dayinfo/day_table_painter.h"
-#include "dayinfo/description_text.h"
 #include "engine/date.h"
 #include "platform/qt_font.h"
+#include "windows/day_info/day_table_painter.h"
+#include "windows/day_info/description_text.h"
 
 #include <QImage>
 #include <QPainter>

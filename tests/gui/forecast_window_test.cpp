@@ -4,8 +4,8 @@
 
 #include "app/help/help_topics.h"
 #include "forecast/options_storage.h"
-#include "forecast/ui/forecast_window.h"
-#include "forecast/ui/tab_rows.h"
+#include "windows/forecast/forecast_window.h"
+#include "windows/forecast/tab_rows.h"
 
 #include <QAction>
 #include <QApplication>

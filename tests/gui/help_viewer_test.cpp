@@ -1,9 +1,9 @@
 // The help window on the real help file: pages, pictures and contents read with chmlib, links
 // followed inside the file, other links handed to the shell, back and forward, close all.
-#include "help_viewer/ui/chm_browser.h"
-#include "help_viewer/ui/chm_help_viewer.h"
-#include "help_viewer/ui/help_window.h"
 #include "platform/shell.h"
+#include "windows/help/chm_browser.h"
+#include "windows/help/chm_help_viewer.h"
+#include "windows/help/help_window.h"
 
 #include <QAction>
 #include <QImage>

@@ -6,7 +6,7 @@
 
 #include "namesdb/database_format.h"
 #include "namesdb/kept_original.h"
-#include "namesdb/ui/names_editor.h"
+#include "windows/names/names_editor.h"
 
 #include <QAction>
 #include <QCheckBox>

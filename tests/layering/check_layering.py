@@ -33,16 +33,15 @@ FLOORS = {
     # What the windows share, and the charts they draw.
     "src/session": 4,
     "src/charts": 4,
-    # What every window uses: the desktop side of the platform (message boxes, dialogs, input
-    # habits) and the remembered window places.
-    "src/platform/ui": 5,
-    "src/settings/ui": 5,
-    "src/namesdb/ui": 6,
-    "src/forecast/ui": 6,
-    "src/appearance/ui": 6,
-    "src/help_viewer/ui": 6,
-    "src/session/ui": 6,
-    "src/dayinfo": 6,
+    # What every window uses: the desktop's services and the remembered window places.
+    "src/windows/desktop": 5,
+    "src/windows/place": 5,
+    # The windows, a folder per subsystem.
+    "src/windows/names": 6,
+    "src/windows/forecast": 6,
+    "src/windows/chart_settings": 6,
+    "src/windows/day_info": 6,
+    "src/windows/help": 6,
     "src/app": 7,
 }
 UI_FLOOR = 6

@@ -19,14 +19,14 @@ INCLUDE_CASES = [
     ("src/namesdb/a.cpp", "#include <QtWidgets/QWidget>", "(floor 2 -> Qt Widgets)"),
     ("src/cli/a.cpp", "#include <QWidget>", "(src/cli, beside floor 2 -> Qt Widgets)"),
     ("src/namesdb/a.cpp", '#include "forecast/b.h"', "(floor 2 -> floor 2)"),
-    ("src/namesdb/a.cpp", '#include "namesdb/ui/b.h"', "(floor 2 -> floor 6)"),
+    ("src/namesdb/a.cpp", '#include "windows/names/b.h"', "(floor 2 -> floor 6)"),
     ("src/platform/a.cpp", '#include "namesdb/b.h"', "(floor 1 -> floor 2)"),
     ("src/session/a.h", '  #  include "app/b.h"', "(floor 4 -> floor 7)"),
-    ("src/namesdb/ui/a.cpp", "#include <QWidget>", None),
-    ("src/namesdb/ui/a.cpp", '#include "platform/ui/b.h"', None),
-    ("src/namesdb/ui/a.cpp", '#include "forecast/ui/b.h"', "(floor 6 -> floor 6)"),
+    ("src/windows/names/a.cpp", "#include <QWidget>", None),
+    ("src/windows/names/a.cpp", '#include "windows/desktop/b.h"', None),
+    ("src/windows/names/a.cpp", '#include "windows/forecast/b.h"', "(floor 6 -> floor 6)"),
     ("src/newthing/ui/a.cpp", '#include "app/b.h"', "(floor 6 -> floor 7)"),
-    ("src/app/a.cpp", '#include "namesdb/ui/b.h"', None),
+    ("src/app/a.cpp", '#include "windows/names/b.h"', None),
     ("src/cli/a.cpp", '#include "forecast/b.h"', None),
     ("src/cli/a.cpp", '#include "session/b.h"', "(src/cli, beside floor 2 -> floor 4)"),
     ("src/app/a.cpp", '#include "cli/b.h"', "(floor 7 -> src/cli, beside floor 2)"),
@@ -41,7 +41,7 @@ LINK_CASES = [
       "lib_forecast links Qt Widgets through lib_gui (floor 2 -> Qt Widgets)"]),
     ("lib_forecast", "src/forecast", "lib_app", "lib_app",
      ["lib_forecast links lib_app (floor 2 -> floor 7)"]),
-    ("lib_window", "src/forecast/ui", "lib_gui;Qt6::Widgets", "lib_gui;Qt6::Widgets", []),
+    ("lib_window", "src/windows/forecast", "lib_gui;Qt6::Widgets", "lib_gui;Qt6::Widgets", []),
     ("cli", "src/cli", "Qt6::PrintSupport", "Qt6::PrintSupport;Qt6::Widgets",
      ["cli links Qt Widgets through Qt6::PrintSupport (src/cli, beside floor 2 -> Qt Widgets)"]),
 ]
@@ -51,8 +51,8 @@ class CheckLayeringTest(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.dir.name)
-        for folder in ("engine", "namesdb", "namesdb/ui", "forecast", "forecast/ui", "platform",
-                       "platform/ui", "session", "app", "cli"):
+        for folder in ("engine", "namesdb", "windows/names", "forecast", "windows/forecast",
+                       "platform", "windows/desktop", "session", "app", "cli"):
             (self.root / "src" / folder).mkdir(parents=True)
             (self.root / "src" / folder / "b.h").write_text("")
         self.widgets = self.root / "qt" / "QtWidgets"
@@ -81,7 +81,7 @@ class CheckLayeringTest(unittest.TestCase):
 
     def test_links(self):
         engine = f"lib_engine\t{self.root}/src/engine\t{self.root}/src/engine/b.h\t\t\n"
-        gui = (f"lib_gui\t{self.root}/src/platform\t{self.root}/src/platform/ui/b.h\t"
+        gui = (f"lib_gui\t{self.root}/src/windows/desktop\t{self.root}/src/windows/desktop/b.h\t"
                "Qt6::Widgets\tQt6::Widgets\n")
         app = f"lib_app\t{self.root}/src/app\t{self.root}/src/app/b.h\t\t\n"
         for name, folder, direct, closure, expected in LINK_CASES:

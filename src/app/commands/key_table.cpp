@@ -2,8 +2,8 @@
 
 #include "app/commands/command.h"
 #include "app/main_window.h"
-#include "dayinfo/day_info_window.h"
-#include "forecast/ui/forecast_window.h"
+#include "windows/day_info/day_info_window.h"
+#include "windows/forecast/forecast_window.h"
 
 namespace cyclora::app {
 

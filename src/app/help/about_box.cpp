@@ -5,7 +5,7 @@
 #include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "session/app_context.h"
-#include "settings/ui/window_place.h"
+#include "windows/place/window_place.h"
 
 #include <QFrame>
 #include <QLabel>

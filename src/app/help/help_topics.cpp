@@ -1,12 +1,12 @@
 #include "app/help/help_topics.h"
 
-#include "dayinfo/day_info_window.h"
-#include "forecast/ui/forecast_window.h"
-#include "namesdb/ui/group_choice_dialog.h"
-#include "namesdb/ui/group_dialog.h"
-#include "namesdb/ui/names_editor.h"
-#include "namesdb/ui/person_dialog.h"
-#include "namesdb/ui/startup_selector.h"
+#include "windows/day_info/day_info_window.h"
+#include "windows/forecast/forecast_window.h"
+#include "windows/names/group_choice_dialog.h"
+#include "windows/names/group_dialog.h"
+#include "windows/names/names_editor.h"
+#include "windows/names/person_dialog.h"
+#include "windows/names/startup_selector.h"
 
 namespace cyclora::app {
 
