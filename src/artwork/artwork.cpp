@@ -242,9 +242,11 @@ QPixmap landscapeImage(QSize logical, qreal devicePixelRatio) {
 
 QIcon applicationIcon() {
     ensureResources();
-    // Fewer, thicker waves for the smallest sizes.
+    // Fewer, thicker waves for the smallest sizes. The window system is offered the sizes a
+    // title bar, task bar or switcher shows; each is rendered when the window is made, and the
+    // large ones cost most. Larger pictures come from the installed icon theme.
     QList<QSize> sizes;
-    for (int px : {16, 24, 32, 48, 64, 128, 256})
+    for (int px : {16, 24, 32, 48, 64})
         sizes.append(QSize(px, px));
     return QIcon(new SvgIconEngine({{path("app_icon_16.svg"), 24}, {path("app_icon.svg"), INT_MAX}},
                                    {}, std::move(sizes)));

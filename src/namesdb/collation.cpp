@@ -56,11 +56,14 @@ public:
             for (QChar b : std::as_const(chars))
                 texts.append(QString(a) + b);
         }
-        std::sort(texts.begin(), texts.end(), [&collator](const QString& a, const QString& b) {
-            return collator.compare(a, b) < 0;
+        // Put in the weights' order, which costs no collation call; both orders are total
+        // preorders, so agreeing on every neighbouring pair means agreeing on every pair.
+        std::stable_sort(texts.begin(), texts.end(), [this](const QString& a, const QString& b) {
+            return *compare(a, b) < 0;
         });
         for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
-            if (compare(texts[i], texts[i + 1]) != sign(collator.compare(texts[i], texts[i + 1])))
+            if (*compare(texts[i], texts[i + 1]) !=
+                sign(collator.compare(texts[i], texts[i + 1])))
                 return;
         }
         valid_ = true;

@@ -19,6 +19,11 @@ constexpr char ctrlZ = '\x1a';
 class LineDecoder {
 public:
     QString decode(QByteArrayView line) {
+        // Nearly every line is ASCII, which reads the same in every encoding here, and needs no
+        // decoder: a large file is read at once.
+        if (std::all_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return QString::fromLatin1(line);
         // Stateless: a sequence cut off at the line end counts as an error, not as pending input.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                         QStringConverter::Flag::ConvertInitialBom);
