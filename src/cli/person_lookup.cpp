@@ -82,14 +82,16 @@ ChosenPerson personFromArgs(const CliArgs& args) {
         where = " in group '" + text(database.group(first).name) + "'" + where;
     }
     for (qsizetype g = first; g <= last; ++g) {
-        for (const namesdb::PersonRecord& record : database.group(g).persons) {
-            const namesdb::PersonFields fields = namesdb::parsePersonRecord(record);
-            if (!namesdb::equalIgnoringCase(fields.name, wanted))
+        for (const namesdb::Person& found : database.group(g).persons) {
+            if (!namesdb::equalIgnoringCase(found.name(), wanted))
                 continue;
+            const QString name = found.name().toString();
+            if (const auto born = found.birthDate())
+                return {*born, text(name)};
             try {
-                return {engine::parseDateNumeric(text(fields.date)), text(fields.name)};
+                engine::parseDateNumeric(text(found.dateText().toString())); // says why
             } catch (const engine::DateConversionError& e) {
-                throw CliError("the date of birth of '" + text(fields.name) + "'" + where +
+                throw CliError("the date of birth of '" + text(name) + "'" + where +
                                " is not valid: " + e.what());
             }
         }

@@ -59,7 +59,7 @@ qsizetype deletePersons(PersonSet& persons, QList<qsizetype> positions, qsizetyp
 void copyPersons(const PersonSet& source, const QList<qsizetype>& positions, PersonSet& target) {
     QStringList records;
     for (const qsizetype p : validPositions(positions, source.size()))
-        records.append(source.at(p));
+        records.append(source.at(p).record());
     target.insertAll(PersonSet::fromRecords(std::move(records)));
 }
 

@@ -150,8 +150,8 @@ QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd)
     qsizetype size = 0;
     for (const Group& group : database.groups()) {
         size += group.name.size() + 1 + lineEnd.size();
-        for (const PersonRecord& record : group.persons)
-            size += record.size() + lineEnd.size();
+        for (const Person& person : group.persons)
+            size += person.record().size() + lineEnd.size();
     }
     QByteArray out(size, Qt::Uninitialized);
     qsizetype used = 0;
@@ -166,7 +166,8 @@ QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd)
         *at++ = '#';
         at = putUtf8(at, writableName(group.name));
         used = putBytes(at, lineEnd) - out.constData();
-        for (const PersonRecord& record : group.persons) {
+        for (const Person& person : group.persons) {
+            const PersonRecord& record = person.record();
             at = roomFor(record.size());
             char* plain = putPlainAscii(at, record);
             at = plain ? plain : putUtf8(at, storableRecord(record));

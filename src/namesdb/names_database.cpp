@@ -34,44 +34,55 @@ PersonSet PersonSet::fromRecords(QStringList records) {
             return a.key < b.key ? -1 : 1;
         return compareIgnoringCase(records.at(a.index), records.at(b.index));
     };
+    PersonSet set;
+    set.persons_.reserve(records.size());
     // A file the program wrote is in order already: one pass proves it, and nothing moves.
     bool ascending = true;
     for (std::size_t i = 1; ascending && i < keyed.size(); ++i)
         ascending = order(keyed[i - 1], keyed[i]) < 0;
     if (ascending) {
-        PersonSet set;
-        set.records_ = std::move(records);
+        for (QString& record : records)
+            set.persons_.append(Person(std::move(record)));
         return set;
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [&order](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
-    PersonSet set;
-    set.records_.reserve(records.size());
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         if (i > 0 && order(keyed[i - 1], keyed[i]) == 0)
             continue; // of records equal when case is ignored the first is kept
-        set.records_.append(records.at(keyed[i].index));
+        set.persons_.append(Person(records.at(keyed[i].index)));
     }
     return set;
 }
 
+QStringList PersonSet::records() const {
+    QStringList records;
+    records.reserve(persons_.size());
+    for (const Person& person : persons_)
+        records.append(person.record());
+    return records;
+}
+
 qsizetype PersonSet::lowerBound(const PersonRecord& record) const {
-    return std::lower_bound(records_.cbegin(), records_.cend(), record, recordLess) -
-           records_.cbegin();
+    return std::lower_bound(persons_.cbegin(), persons_.cend(), record,
+                            [](const Person& person, const PersonRecord& wanted) {
+                                return recordLess(person.record(), wanted);
+                            }) -
+           persons_.cbegin();
 }
 
 qsizetype PersonSet::indexOf(const PersonRecord& record) const {
     const qsizetype at = lowerBound(record);
-    if (at < records_.size() && compareIgnoringCase(records_.at(at), record) == 0)
+    if (at < persons_.size() && compareIgnoringCase(persons_.at(at).record(), record) == 0)
         return at;
     return -1;
 }
 
 bool PersonSet::insert(const PersonRecord& record) {
     const qsizetype at = lowerBound(record);
-    if (at < records_.size() && compareIgnoringCase(records_.at(at), record) == 0)
+    if (at < persons_.size() && compareIgnoringCase(persons_.at(at).record(), record) == 0)
         return false;
-    records_.insert(at, record);
+    persons_.insert(at, Person(record));
     return true;
 }
 
@@ -79,19 +90,19 @@ bool PersonSet::remove(const PersonRecord& record) {
     const qsizetype at = indexOf(record);
     if (at < 0)
         return false;
-    records_.removeAt(at);
+    persons_.removeAt(at);
     return true;
 }
 
 void PersonSet::insertAll(const PersonSet& other) {
     if (other.isEmpty())
         return;
-    QStringList merged;
-    merged.reserve(records_.size() + other.size());
-    auto ours = records_.cbegin();
-    auto theirs = other.records_.cbegin();
-    while (ours != records_.cend() && theirs != other.records_.cend()) {
-        const int order = compareIgnoringCase(*ours, *theirs);
+    QList<Person> merged;
+    merged.reserve(persons_.size() + other.size());
+    auto ours = persons_.cbegin();
+    auto theirs = other.persons_.cbegin();
+    while (ours != persons_.cend() && theirs != other.persons_.cend()) {
+        const int order = compareIgnoringCase(ours->record(), theirs->record());
         if (order <= 0) {
             merged.append(*ours++);
             if (order == 0)
@@ -100,26 +111,26 @@ void PersonSet::insertAll(const PersonSet& other) {
             merged.append(*theirs++);
         }
     }
-    for (; ours != records_.cend(); ++ours)
+    for (; ours != persons_.cend(); ++ours)
         merged.append(*ours);
-    for (; theirs != other.records_.cend(); ++theirs)
+    for (; theirs != other.persons_.cend(); ++theirs)
         merged.append(*theirs);
-    records_ = std::move(merged);
+    persons_ = std::move(merged);
 }
 
 void PersonSet::removePositions(const QList<qsizetype>& sortedPositions) {
     qsizetype kept = 0;
     qsizetype next = 0;
-    for (qsizetype i = 0; i < records_.size(); ++i) {
+    for (qsizetype i = 0; i < persons_.size(); ++i) {
         if (next < sortedPositions.size() && sortedPositions.at(next) == i) {
             ++next;
             continue;
         }
         if (kept != i)
-            records_[kept] = std::move(records_[i]);
+            persons_[kept] = std::move(persons_[i]);
         ++kept;
     }
-    records_.resize(kept);
+    persons_.resize(kept);
 }
 
 Group& NamesDatabase::appendGroup(const QString& name, PersonSet persons) {

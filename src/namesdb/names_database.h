@@ -1,5 +1,5 @@
 #pragma once
-// The names database in memory: an ordered list of groups, each a sorted set of person records.
+// The names database in memory: an ordered list of groups, each a sorted set of persons.
 // The main window owns the one live database; the editor and dialogs change it in place, the file
 // operations (database_files.h) move it between memory and disk.
 #include "namesdb/person_record.h"
@@ -9,7 +9,8 @@
 
 namespace cyclora::namesdb {
 
-// Records in ascending collation order (case ignored); no two equal when case is ignored.
+// Persons in ascending collation order of their records (case ignored); no two equal when case
+// is ignored.
 class PersonSet {
 public:
     PersonSet() = default;
@@ -20,24 +21,24 @@ public:
     bool insert(const PersonRecord& record);
     // False when no equal record is present.
     bool remove(const PersonRecord& record);
-    void removeAt(qsizetype index) { records_.removeAt(index); }
-    // Adds every record of the other set that is not present, in one pass over both.
+    void removeAt(qsizetype index) { persons_.removeAt(index); }
+    // Adds every person of the other set that is not present, in one pass over both.
     void insertAll(const PersonSet& other);
-    // Removes the records at the given positions (sorted ascending, no repeats), in one pass.
+    // Removes the persons at the given positions (sorted ascending, no repeats), in one pass.
     void removePositions(const QList<qsizetype>& sortedPositions);
-    void clear() { records_.clear(); }
+    void clear() { persons_.clear(); }
 
     // -1 when no record is equal (case ignored).
     qsizetype indexOf(const PersonRecord& record) const;
     bool contains(const PersonRecord& record) const { return indexOf(record) >= 0; }
 
-    qsizetype size() const { return records_.size(); }
-    bool isEmpty() const { return records_.isEmpty(); }
-    const PersonRecord& at(qsizetype index) const { return records_.at(index); }
-    PersonRecord value(qsizetype index) const { return records_.value(index); }
-    const QStringList& records() const { return records_; }
-    QStringList::const_iterator begin() const { return records_.cbegin(); }
-    QStringList::const_iterator end() const { return records_.cend(); }
+    qsizetype size() const { return persons_.size(); }
+    bool isEmpty() const { return persons_.isEmpty(); }
+    const Person& at(qsizetype index) const { return persons_.at(index); }
+    // The records in set order, as the file holds them.
+    QStringList records() const;
+    QList<Person>::const_iterator begin() const { return persons_.cbegin(); }
+    QList<Person>::const_iterator end() const { return persons_.cend(); }
 
     bool operator==(const PersonSet&) const = default;
 
@@ -45,7 +46,7 @@ private:
     // First position whose record is not below the given one.
     qsizetype lowerBound(const PersonRecord& record) const;
 
-    QStringList records_;
+    QList<Person> persons_;
 };
 
 struct Group {

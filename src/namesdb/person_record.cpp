@@ -4,19 +4,44 @@
 #include "platform/qt_dates.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace cyclora::namesdb {
 
-PersonFields parsePersonRecord(const PersonRecord& record) {
-    const QString space = QStringLiteral(" ");
-    const qsizetype first = record.indexOf(QLatin1Char('|'));
+Person::Person(PersonRecord record) : record_(std::move(record)) {
+    const qsizetype first = record_.indexOf(QLatin1Char('|'));
+    nameLength_ = static_cast<qint32>(first < 0 ? record_.size() : first);
     if (first < 0)
-        return {record, QString(), space};
-    const QString rest = record.mid(first + 1);
-    const qsizetype second = rest.indexOf(QLatin1Char('|'));
-    if (second < 0)
-        return {record.left(first), rest, space};
-    return {record.left(first), rest.left(second), rest.mid(second + 1, 1)};
+        return;
+    dateStart_ = static_cast<qint32>(first + 1);
+    const qsizetype second = record_.indexOf(QLatin1Char('|'), dateStart_);
+    dateLength_ = static_cast<qint32>((second < 0 ? record_.size() : second) - dateStart_);
+    if (second >= 0 && second + 1 < record_.size())
+        sex_ = record_.at(second + 1).unicode();
+    // The date as the engine reads it: UTF-8, through a buffer on the stack for the usual short
+    // ASCII text, so that a large file costs no allocation a person here.
+    const QStringView date = dateText();
+    char ascii[32];
+    std::string other;
+    std::string_view bytes;
+    const bool short_ascii =
+        date.size() <= qsizetype(sizeof ascii) &&
+        std::all_of(date.begin(), date.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (short_ascii) {
+        for (qsizetype i = 0; i < date.size(); ++i)
+            ascii[i] = static_cast<char>(date[i].unicode());
+        bytes = std::string_view(ascii, std::size_t(date.size()));
+    } else {
+        other = date.toString().toStdString();
+        bytes = other;
+    }
+    try {
+        birthDate_ = engine::parseDateNumeric(bytes);
+        hasBirthDate_ = true;
+    } catch (const engine::DateConversionError&) {
+        // No date: the person stays as the file holds it.
+    }
 }
 
 namespace {

@@ -1,7 +1,13 @@
 #pragma once
-// A person as the program keeps it: "name|dd.mm.yyyy|sex", split into fields only where needed.
+// A person as the program keeps it: the record "name|dd.mm.yyyy|sex" exactly as it was read or
+// made, so that it is written back byte for byte, with its fields found once, when it is made.
+#include "engine/date.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace cyclora::namesdb {
 
@@ -13,15 +19,39 @@ inline constexpr qsizetype maxLineLength = 254;
 // What follows the name in the longest record the profile dialog makes: "|dd.mm.yyyy|M".
 inline constexpr qsizetype recordTailLength = 13;
 
-struct PersonFields {
-    QString name;
-    QString date; // dd.mm.yyyy as typed; checked only where it is converted
-    QString sex;  // "M", "F", or anything else for "not given" (" " when the field is missing)
+// A person: name, date of birth and sex, parsed once from the record that holds them. A record
+// that is no valid person (a date that cannot be read, fields missing) is still one, as the file
+// has it; birthDate() is then empty.
+class Person {
+public:
+    Person() = default;
+    explicit Person(PersonRecord record);
 
-    bool operator==(const PersonFields&) const = default;
+    const PersonRecord& record() const { return record_; }
+    QStringView name() const { return QStringView(record_).first(nameLength_); }
+    // dd.mm.yyyy as stored; checked only where it is converted.
+    QStringView dateText() const { return QStringView(record_).sliced(dateStart_, dateLength_); }
+    // The sex letter: "M", "F", or anything else for "not given".
+    QChar sex() const { return QChar(sex_); }
+    bool female() const { return sex_ == u'F'; }
+    // Empty when the date text is no date.
+    std::optional<engine::Date> birthDate() const {
+        return hasBirthDate_ ? std::optional<engine::Date>(birthDate_) : std::nullopt;
+    }
+
+    friend bool operator==(const Person& a, const Person& b) { return a.record_ == b.record_; }
+
+private:
+    // Small on purpose: a database may hold a hundred thousand persons, and a line is far
+    // shorter than 32-bit positions allow (the reader takes no file over 64 MB).
+    PersonRecord record_;
+    qint32 nameLength_ = 0;
+    qint32 dateStart_ = 0;
+    qint32 dateLength_ = 0;
+    char16_t sex_ = u' ';
+    bool hasBirthDate_ = false;
+    engine::Date birthDate_ = 0;
 };
-
-PersonFields parsePersonRecord(const PersonRecord& record);
 
 // Why a name cannot be stored as it is: a person's name that is empty, starts with "#" (a group
 // header) or ";" (a comment), holds "|" (the field separator), or makes the line too long would

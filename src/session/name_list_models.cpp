@@ -44,13 +44,11 @@ int PersonListModel::rowCount(const QModelIndex& parent) const {
 QVariant PersonListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const namesdb::PersonFields fields =
-        namesdb::parsePersonRecord(session_.database().group(group_).persons.at(index.row()));
+    const namesdb::Person& person = session_.database().group(group_).persons.at(index.row());
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return fields.name;
+        return person.name().toString();
     if (role == Qt::DecorationRole)
-        return artwork::smallWeatherIcons().value(
-            artwork::personImage(fields.sex == QLatin1String("F")));
+        return artwork::smallWeatherIcons().value(artwork::personImage(person.female()));
     return {};
 }
 

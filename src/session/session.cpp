@@ -11,6 +11,16 @@ namespace cyclora::session {
 namespace {
 const QDate firstDate(100, 1, 1);
 const QDate lastDate(9999, 12, 31);
+
+// Why a date text is no date, in the engine's words.
+QString dateProblem(QStringView text) {
+    try {
+        engine::parseDateNumeric(text.toString().toStdString());
+    } catch (const engine::DateConversionError& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
 } // namespace
 
 Session::Session(AppContext& context, QObject* parent)
@@ -36,9 +46,10 @@ void Session::setCalculationDate(const QDate& date) {
 }
 
 QString Session::personName() const {
-    if (group_ < 0 || group_ >= database_.groupCount() || person_ < 0)
+    if (group_ < 0 || group_ >= database_.groupCount() || person_ < 0 ||
+        person_ >= database_.group(group_).persons.size())
         return {};
-    return namesdb::parsePersonRecord(database_.group(group_).persons.value(person_)).name;
+    return database_.group(group_).persons.at(person_).name().toString();
 }
 
 void Session::selectPerson(int group, int person) {
@@ -51,14 +62,13 @@ void Session::selectPerson(int group, int person) {
     group_ = group;
     person_ = person;
     if (person_ >= 0) {
-        const QString dateText =
-            namesdb::parsePersonRecord(groups[group_].persons.at(person_)).date;
-        try {
-            birthDate_ = engine::parseDateNumeric(dateText.toStdString());
-            birthDateText_ = dateText;
-        } catch (const engine::DateConversionError& error) {
+        const namesdb::Person& chosen = groups[group_].persons.at(person_);
+        if (const std::optional<engine::Date> birth = chosen.birthDate()) {
+            birthDate_ = *birth;
+            birthDateText_ = chosen.dateText().toString();
+        } else {
             // A hand-edited file may hold any text here: the previous birth date stays in use.
-            Q_EMIT birthDateRefused(QString::fromStdString(error.what()));
+            Q_EMIT birthDateRefused(dateProblem(chosen.dateText()));
         }
     }
     Q_EMIT personChanged();

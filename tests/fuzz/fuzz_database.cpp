@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NamesDatabase inserted;
     for (const Group& group : db.groups()) {
         check(!group.name.contains(QLatin1Char('\n')) && !group.name.contains(QLatin1Char('\r')));
-        const QStringList& records = group.persons.records();
+        const QStringList records = group.persons.records();
         for (qsizetype i = 0; i + 1 < records.size(); ++i)
             check(compareIgnoringCase(records[i], records[i + 1]) < 0);
         PersonSet& copy = inserted.appendGroup(group.name).persons;
@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(!record.isEmpty() && !record.startsWith(QLatin1Char('#')) &&
                   !record.startsWith(QLatin1Char(';')));
             check(group.persons.contains(asciiCase(record, true)));
-            const PersonFields fields = parsePersonRecord(record);
-            check(record.startsWith(fields.name) && fields.sex.size() <= 1);
+            const Person person(record);
+            check(record.startsWith(person.name()) && person.record() == record);
             check(copy.insert(record));
             check(!copy.insert(asciiCase(record, false)));
         }

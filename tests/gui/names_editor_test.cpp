@@ -310,7 +310,7 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
                 click(d, "OkButton");
             },
             [&] { click(editor, "PersonEditBtn"); });
-        EXPECT_EQ(session().database().group(2).persons.at(2), s("Eve|04.04.1984|F"));
+        EXPECT_EQ(session().database().group(2).persons.at(2).record(), s("Eve|04.04.1984|F"));
         EXPECT_EQ(focusedRow(editor, "NameSel"), 2);
 
         // A record without a sex letter: both unchecked, and two fields written back.
@@ -323,7 +323,7 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
                 click(d, "OkButton");
             },
             [&] { click(editor, "PersonEditBtn"); });
-        EXPECT_EQ(session().database().group(2).persons.at(1), s("Dora|03.03.1983"));
+        EXPECT_EQ(session().database().group(2).persons.at(1).record(), s("Dora|03.03.1983"));
 
         // Edited into another person (case ignored): that one stays, the edited one is gone.
         selectRows(editor, "NameSel", {4}, 4);
@@ -364,7 +364,7 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
             },
             [&] { click(editor, "PersonNewBtn"); });
         EXPECT_EQ(rows(editor, "NameSel").first(), s("1 Fan"));
-        EXPECT_EQ(session().database().group(2).persons.at(0), s("1 Fan|12.12.2026|F"));
+        EXPECT_EQ(session().database().group(2).persons.at(0).record(), s("1 Fan|12.12.2026|F"));
         click(editor, "OKButton");
     });
     const namesdb::NamesDatabase reread(namesdb::parseDatabaseText([&] {

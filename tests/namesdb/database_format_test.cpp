@@ -127,8 +127,8 @@ TEST(DatabaseFormatTest, RecordsThatWouldReadAsSomethingElseAreWrittenStorable) 
     const NamesDatabase reread(parseDatabaseText(formatDatabase(db)));
     ASSERT_EQ(reread.groupCount(), 2);
     QStringList expected;
-    for (const PersonRecord& record : persons)
-        expected.append(storableRecord(record));
+    for (const Person& person : persons)
+        expected.append(storableRecord(person.record()));
     EXPECT_EQ(reread.group(0).persons.records(), expected);
     EXPECT_EQ(expected, (QStringList{s(" "), s(" ;Semi|01.01.1990|F"), s(" #1 Fan|01.01.1990|M"),
                                      s("Ok|1")}));

@@ -1,3 +1,4 @@
+#include "engine/date_text.h"
 #include "namesdb/collation.h"
 #include "namesdb/names_database.h"
 #include "namesdb/person_record.h"
@@ -11,21 +12,40 @@
 
 using namespace cyclora::namesdb;
 
-TEST(PersonRecordTest, ParsesFields) {
+TEST(PersonRecordTest, APersonIsParsedOnceAndKeepsItsRecord) {
     struct Case {
         const char* record;
-        PersonFields expected;
+        const char* name;
+        const char* date;
+        char sex;
+        bool hasBirthDate;
     } const cases[] = {
-        {"Anna Berg|12.05.1980|F", {s("Anna Berg"), s("12.05.1980"), s("F")}},
-        {"Anna Berg", {s("Anna Berg"), s(""), s(" ")}},
-        {"Anna|12.05.1980", {s("Anna"), s("12.05.1980"), s(" ")}},
-        {"Anna|12.05.1980|", {s("Anna"), s("12.05.1980"), s("")}},
-        {"Anna|12.05.1980|Female|x", {s("Anna"), s("12.05.1980"), s("F")}},
-        {"|||", {s(""), s(""), s("|")}},
-        {"", {s(""), s(""), s(" ")}},
+        {"Anna Berg|12.05.1980|F", "Anna Berg", "12.05.1980", 'F', true},
+        {"Anna Berg", "Anna Berg", "", ' ', false},
+        {"Anna|12.05.1980", "Anna", "12.05.1980", ' ', true},
+        {"Anna|12.05.1980|", "Anna", "12.05.1980", ' ', true},
+        {"Anna|12.05.1980|Female|x", "Anna", "12.05.1980", 'F', true},
+        {"Anna|31.02.1980|F", "Anna", "31.02.1980", 'F', false},
+        {"Anna|12.05.1980 and more|M", "Anna", "12.05.1980 and more", 'M', true},
+        {"|||", "", "", '|', false},
+        {"", "", "", ' ', false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(parsePersonRecord(s(c.record)), c.expected) << c.record;
+    for (const Case& c : cases) {
+        const Person person(s(c.record));
+        EXPECT_EQ(person.record(), s(c.record));
+        EXPECT_EQ(person.name(), s(c.name)) << c.record;
+        EXPECT_EQ(person.dateText(), s(c.date)) << c.record;
+        EXPECT_EQ(person.sex(), QLatin1Char(c.sex)) << c.record;
+        // The same answer as the engine gives for the stored text, found once.
+        bool engineReads = true;
+        try {
+            cyclora::engine::parseDateNumeric(s(c.date).toStdString());
+        } catch (const cyclora::engine::DateConversionError&) {
+            engineReads = false;
+        }
+        EXPECT_EQ(person.birthDate().has_value(), c.hasBirthDate) << c.record;
+        EXPECT_EQ(person.birthDate().has_value(), engineReads) << c.record;
+    }
 }
 
 TEST(PersonRecordTest, PlaceholderCarriesTheDay) {

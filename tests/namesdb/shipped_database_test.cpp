@@ -16,11 +16,11 @@ TEST(ShippedDatabaseTest, IsAWrittenDatabaseOfValidPersons) {
     EXPECT_EQ(db.group(1).name, s("Celebrities"));
     EXPECT_GE(db.group(1).persons.size(), 35);
     for (const Group& group : db.groups()) {
-        for (const PersonRecord& record : group.persons) {
-            const PersonFields fields = parsePersonRecord(record);
-            EXPECT_NO_THROW(cyclora::engine::parseDateNumeric(fields.date.toStdString()))
+        for (const Person& person : group.persons) {
+            const QString& record = person.record();
+            EXPECT_TRUE(person.birthDate().has_value()) << record.toStdString();
+            EXPECT_TRUE(person.sex() == QLatin1Char('M') || person.sex() == QLatin1Char('F'))
                 << record.toStdString();
-            EXPECT_TRUE(fields.sex == s("M") || fields.sex == s("F")) << record.toStdString();
             EXPECT_EQ(record.count(QLatin1Char('|')), 2) << record.toStdString();
         }
     }

@@ -259,7 +259,8 @@ void NamesEditor::editChosenPerson() {
     const int focused = currentRow(*personList_);
     if (focused < 0 || focused >= currentPersons().size())
         return;
-    const std::optional<PersonRecord> record = personDialog_->askEdit(currentPersons().at(focused));
+    const std::optional<PersonRecord> record =
+        personDialog_->askEdit(currentPersons().at(focused).record());
     okButton_->setFocus();
     if (!record)
         return;

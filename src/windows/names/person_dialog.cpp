@@ -91,13 +91,14 @@ std::optional<PersonRecord> PersonDialog::askNew() {
 
 std::optional<PersonRecord> PersonDialog::askEdit(const PersonRecord& record) {
     setWindowTitle(s(" Edit profile"));
-    const PersonFields fields = parsePersonRecord(record);
-    nameEdit_->setText(fields.name);
+    const Person person(record);
+    nameEdit_->setText(person.name().toString());
     try {
-        const engine::Date birth = engine::parseDateNumeric(fields.date.toStdString());
+        const engine::Date birth =
+            engine::parseDateNumeric(person.dateText().toString().toStdString());
         birthDateEdit_->setDate(platform::fromSerial(birth));
-        male_->setChecked(fields.sex == QLatin1String("M"));
-        female_->setChecked(fields.sex == QLatin1String("F"));
+        male_->setChecked(person.sex() == QLatin1Char('M'));
+        female_->setChecked(person.female());
     } catch (const engine::DateConversionError& error) {
         // Date and sex keep what they showed before.
         session_.context().messages.showMessage(QString::fromStdString(error.what()));
