@@ -9,8 +9,8 @@
 //
 // Every command is one QAction in an enum-indexed table (commands.cpp), run by its buttons, its
 // menu entries and the key table alike. The parts live in their own files: the controls
-// (main_window_layout.cpp), person selection, date navigation, the windows it opens (open_*.cpp),
-// picture output and the help menu.
+// (main_window_layout.cpp), person selection, date navigation, the windows it opens
+// (open_windows.cpp), picture output and the help menu.
 #include "app/commands/command.h"
 #include "app/commands/shortcut_handler.h"
 #include "charts/chart_geometry.h"
