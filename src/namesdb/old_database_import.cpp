@@ -3,29 +3,42 @@
 #include "namesdb/database_format.h"
 #include "namesdb/person_record.h"
 
+#include "platform/bounded_read.h"
+
 #include <QDir>
-#include <QFile>
 
 namespace cyclora::namesdb {
 
 namespace {
 
-// False with the reason when the file exists but cannot be read.
-bool importInto(PersonSet& persons, const QString& path, OldImportResult& result) {
-    if (!databaseFileExists(path))
-        return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = path + QStringLiteral(": ") + file.errorString();
-        return false;
+// The old program's files are often named in capitals (PERSONS.REC): the file of that name in the
+// folder whatever its letter case, the exact name first; empty when there is none.
+QString findIgnoringCase(const QDir& folder, const QString& name) {
+    if (databaseFileExists(folder.filePath(name)))
+        return folder.filePath(name);
+    const QStringList found =
+        folder.entryList({name}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : found) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = path + QStringLiteral(": ") + file.errorString();
+    return {};
+}
+
+// False with the reason when the file exists but cannot be read. Read through the bounded reader:
+// a FIFO, a device or a huge file is refused instead of read without end.
+bool importInto(PersonSet& persons, const QString& path, OldImportResult& result) {
+    if (path.isEmpty())
+        return true;
+    const platform::BoundedRead file = platform::readBoundedFile(path);
+    if (file.status == platform::BoundedRead::Status::Missing)
+        return true;
+    if (file.status != platform::BoundedRead::Status::Ok) {
+        result.error = path + QStringLiteral(": ") + file.error;
         return false;
     }
     QStringList records;
-    for (const QString& line : textLines(data)) {
+    for (const QString& line : textLines(file.bytes)) {
         if (!line.isEmpty())
             records.append(storableRecord(line));
     }
@@ -42,7 +55,7 @@ OldImportResult importOldDatabase(NamesDatabase& database, const QString& folder
     const char* names[] = {oldPersonsFileName, oldCelebritiesFileName};
     for (qsizetype group = 0; group < 2 && group < database.groupCount(); ++group) {
         if (!importInto(database.group(group).persons,
-                        dir.filePath(QString::fromLatin1(names[group])), result))
+                        findIgnoringCase(dir, QString::fromLatin1(names[group])), result))
             break;
     }
     return result;

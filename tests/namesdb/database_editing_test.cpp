@@ -4,6 +4,10 @@
 #include "namesdb/old_database_import.h"
 #include "namesdb_fixture.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 using namespace cyclora::namesdb;
 
 namespace {
@@ -200,6 +204,29 @@ TEST_F(OldImportTest, ImportsOnlyTheFilesFoundSkippingPresentPersons) {
     EXPECT_EQ(db.group(0).persons.records(), QStringList{s("Me|01.01.1990|F")});
     EXPECT_EQ(db.group(1).persons.records(),
               (QStringList{s("Nova|02.02.1960|F"), s("Star|01.01.1950|M")}));
+}
+
+// The old program's files were often named in capitals; they were listed and then not read.
+TEST_F(OldImportTest, FindsTheFilesWhateverTheirLetterCase) {
+    NamesDatabase db = threeGroups();
+    writeLines("PERSONS.REC", {s("Ann|01.01.1950|F")});
+    writeLines("Celebr.Rec", {s("Star|01.01.1950|M")});
+    const OldImportResult result = importOldDatabase(db, dir_.path());
+    EXPECT_EQ(result.filesRead, 2);
+    EXPECT_EQ(db.group(0).persons.records(),
+              (QStringList{s("Ann|01.01.1950|F"), s("Me|01.01.1990|F")}));
+    EXPECT_EQ(db.group(1).persons.records(), QStringList{s("Star|01.01.1950|M")});
+}
+
+// persons.rec as a FIFO hung the window for good, waiting for a writer that never came.
+TEST_F(OldImportTest, AFifoIsRefusedAndNothingHangs) {
+    NamesDatabase db = threeGroups();
+    const NamesDatabase before = db;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("persons.rec")).constData(), 0600), 0);
+    const OldImportResult result = importOldDatabase(db, dir_.path());
+    EXPECT_EQ(result.filesRead, 0);
+    EXPECT_TRUE(result.error.startsWith(path("persons.rec"))) << result.error.toStdString();
+    EXPECT_EQ(db, before);
 }
 
 TEST_F(OldImportTest, LinesTheDatabaseCannotHoldAreMadeStorable) {
