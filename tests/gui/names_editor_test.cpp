@@ -351,6 +351,14 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
                 EXPECT_TRUE(in<QRadioButton>(d, "Male")->isChecked());
                 in<QRadioButton>(d, "Female")->setChecked(true);
                 EXPECT_FALSE(in<QRadioButton>(d, "Male")->isChecked());
+                // A click on the checked button leaves it checked: a person keeps a sex.
+                QTest::mouseClick(in<QRadioButton>(d, "Female"), Qt::LeftButton);
+                EXPECT_TRUE(in<QRadioButton>(d, "Female")->isChecked());
+                QTest::mouseClick(in<QRadioButton>(d, "Male"), Qt::LeftButton);
+                QTest::mouseClick(in<QRadioButton>(d, "Male"), Qt::LeftButton);
+                EXPECT_TRUE(in<QRadioButton>(d, "Male")->isChecked());
+                EXPECT_FALSE(in<QRadioButton>(d, "Female")->isChecked());
+                in<QRadioButton>(d, "Female")->setChecked(true);
                 for (const QString& bad :
                      {s("#1 Fan"), s(";Semi"), s(""), s("A|B"), QString(242, QLatin1Char('x'))}) {
                     messages_.clear();

@@ -52,19 +52,11 @@ PersonDialog::PersonDialog(session::Session& session, QWidget* parent)
     female_ = new QRadioButton(s("Female"), this);
     female_->setObjectName(s("Female"));
     female_->setGeometry(144, 80, 97, 17);
-    // One excludes the other, and both may be unchecked.
-    auto* sex = new QButtonGroup(this);
-    sex->setExclusive(false);
-    sex->addButton(male_);
-    sex->addButton(female_);
-    connect(male_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            female_->setChecked(false);
-    });
-    connect(female_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            male_->setChecked(false);
-    });
+    // One excludes the other, and a click never unchecks; only a record without a sex letter
+    // shows both unchecked (showSex).
+    sexGroup_ = new QButtonGroup(this);
+    sexGroup_->addButton(male_);
+    sexGroup_->addButton(female_);
 
     auto* canxButton = new QPushButton(s("Cancel"), this);
     canxButton->setObjectName(s("CanxButton"));
@@ -84,8 +76,7 @@ std::optional<PersonRecord> PersonDialog::askNew() {
     setWindowTitle(s(" New profile"));
     nameEdit_->setText(s("New person"));
     birthDateEdit_->setDate(session_.context().clock.today());
-    male_->setChecked(true);
-    female_->setChecked(false);
+    showSex(QLatin1Char('M'));
     return run();
 }
 
@@ -97,13 +88,20 @@ std::optional<PersonRecord> PersonDialog::askEdit(const PersonRecord& record) {
         const engine::Date birth =
             engine::parseDateNumeric(person.dateText().toString().toStdString());
         birthDateEdit_->setDate(platform::fromSerial(birth));
-        male_->setChecked(person.sex() == QLatin1Char('M'));
-        female_->setChecked(person.female());
+        showSex(person.sex());
     } catch (const engine::DateConversionError& error) {
         // Date and sex keep what they showed before.
         session_.context().messages.showMessage(QString::fromStdString(error.what()));
     }
     return run();
+}
+
+void PersonDialog::showSex(QChar letter) {
+    // An exclusive group keeps one button checked: it lets go only for a record without a letter.
+    sexGroup_->setExclusive(false);
+    male_->setChecked(letter == QLatin1Char('M'));
+    female_->setChecked(letter == QLatin1Char('F'));
+    sexGroup_->setExclusive(true);
 }
 
 std::optional<PersonRecord> PersonDialog::run() {

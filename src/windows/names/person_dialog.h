@@ -9,6 +9,7 @@
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class QButtonGroup;
 class QRadioButton;
 
 namespace cyclora::namesdb::ui {
@@ -26,6 +27,8 @@ public:
     std::optional<PersonRecord> askEdit(const PersonRecord& record);
 
 private:
+    // Checks the button of the sex letter; neither for any other letter.
+    void showSex(QChar letter);
     std::optional<PersonRecord> run();
     void acceptInput();
     PersonRecord record() const;
@@ -34,6 +37,7 @@ private:
     QDateEdit* birthDateEdit_ = nullptr;
     QRadioButton* male_ = nullptr;
     QRadioButton* female_ = nullptr;
+    QButtonGroup* sexGroup_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };
 
