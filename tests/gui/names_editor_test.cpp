@@ -269,6 +269,20 @@ TEST_F(NamesEditorTest, TheCloseBoxAsksWhetherToSave) {
     }
 }
 
+// Esc asked "Save changes?" even when nothing had changed.
+TEST_F(NamesEditorTest, WithoutChangesTheCloseBoxClosesAtOnce) {
+    start();
+    ASSERT_FALSE(QFile::exists(programFolder() + s("/db.bak")));
+    inEditor([&](QWidget& editor) {
+        selectRows(editor, "NameSel", {1}, 1); // a selection is no change
+        editor.close();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_TRUE(messages_.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(programFolder() + s("/db.bak")))
+        << "closed as cancelled: no save, so no backup";
+}
+
 TEST_F(NamesEditorTest, F1GivesTopicSevenAndEscIsACloseRequest) {
     QFile(programFolder() + s("/pulsenta.chm")).open(QIODevice::WriteOnly);
     start();
@@ -289,7 +303,7 @@ TEST_F(NamesEditorTest, F1GivesTopicSevenAndEscIsACloseRequest) {
         QTest::keyClick(editor.windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(editor.isVisible());
     });
-    EXPECT_EQ(messages_.texts(), QStringList{s("Save changes?")});
+    EXPECT_TRUE(messages_.texts().isEmpty()) << "nothing changed, so nothing to ask";
     ASSERT_EQ(help_.shown.size(), 2);
     EXPECT_TRUE(help_.shown[0].endsWith(s("SaveYourName.htm")));
     EXPECT_TRUE(help_.shown[1].endsWith(s("SaveYourName.htm")));

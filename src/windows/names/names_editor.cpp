@@ -385,6 +385,11 @@ void NamesEditor::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+    // Nothing to lose: no question, the window just closes.
+    if (session_.database() == snapshot_.database && session_.databaseFile() == snapshot_.path) {
+        cancelEdits();
+        return;
+    }
     switch (session_.context().messages.ask(s("Close Names Database"), s("Save changes?"),
                                             platform::MessageButtons::YesNoCancel,
                                             platform::MessageIcon::Question)) {
