@@ -47,22 +47,23 @@ Person::Person(PersonRecord record) : record_(std::move(record)) {
 namespace {
 
 bool holdsLineBreak(const QString& name) {
-    return std::any_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x1a);
-    });
+    return std::any_of(name.begin(), name.end(),
+                       [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
 }
+
+bool holdsEndOfFile(const QString& name) { return name.contains(QChar(0x1a)); }
 
 } // namespace
 
 NameProblem personNameProblem(const QString& name) {
-    if (name.isEmpty())
-        return NameProblem::Empty;
     if (name.startsWith(QLatin1Char('#')) || name.startsWith(QLatin1Char(';')))
         return NameProblem::LineMarker;
     if (name.contains(QLatin1Char('|')))
         return NameProblem::Separator;
     if (holdsLineBreak(name))
         return NameProblem::LineBreak;
+    if (holdsEndOfFile(name))
+        return NameProblem::ControlCharacter;
     if (name.size() + recordTailLength > maxLineLength)
         return NameProblem::TooLong;
     return NameProblem::None;
@@ -71,16 +72,19 @@ NameProblem personNameProblem(const QString& name) {
 NameProblem groupNameProblem(const QString& name) {
     if (holdsLineBreak(name))
         return NameProblem::LineBreak;
+    if (holdsEndOfFile(name))
+        return NameProblem::ControlCharacter;
     return 1 + name.size() > maxLineLength ? NameProblem::TooLong : NameProblem::None;
 }
 
 QString nameProblemText(NameProblem problem) {
     switch (problem) {
     case NameProblem::None: return {};
-    case NameProblem::Empty: return QStringLiteral("Please enter a name.");
     case NameProblem::LineMarker: return QStringLiteral("A name cannot begin with \"#\" or \";\".");
     case NameProblem::Separator: return QStringLiteral("A name cannot contain \"|\".");
     case NameProblem::LineBreak: return QStringLiteral("A name cannot contain a line break.");
+    case NameProblem::ControlCharacter:
+        return QStringLiteral("A name cannot contain a control character.");
     case NameProblem::TooLong:
         return QStringLiteral("This name is too long: the names database keeps lines of at most %1 "
                               "characters.")

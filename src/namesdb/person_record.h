@@ -53,15 +53,16 @@ private:
     engine::Date birthDate_ = 0;
 };
 
-// Why a name cannot be stored as it is: a person's name that is empty, starts with "#" (a group
-// header) or ";" (a comment), holds "|" (the field separator), or makes the line too long would
-// read back as something else; no name may hold a line break or Ctrl-Z (the end of the file).
+// Why a name cannot be stored as it is: a person's name that starts with "#" (a group header) or
+// ";" (a comment), holds "|" (the field separator), or makes the line too long would read back as
+// something else; no name may hold a line break or Ctrl-Z (a control character that ends the
+// file). An empty name is stored ("|dd.mm.yyyy|M" reads back as itself).
 enum class NameProblem {
     None,
-    Empty,
     LineMarker,
     Separator,
     LineBreak,
+    ControlCharacter,
     TooLong
 };
 NameProblem personNameProblem(const QString& name);

@@ -373,14 +373,17 @@ TEST_F(NamesEditorTest, ProfileDialogMakesEditsAndRefusesNamesTheFileCannotHold)
                 EXPECT_TRUE(in<QRadioButton>(d, "Male")->isChecked());
                 EXPECT_FALSE(in<QRadioButton>(d, "Female")->isChecked());
                 in<QRadioButton>(d, "Female")->setChecked(true);
-                for (const QString& bad :
-                     {s("#1 Fan"), s(";Semi"), s(""), s("A|B"), QString(242, QLatin1Char('x'))}) {
+                for (const QString& bad : {s("#1 Fan"), s(";Semi"), s("A|B"),
+                                           QString(242, QLatin1Char('x')), s("End\x1a")}) {
                     messages_.clear();
                     in<QLineEdit>(d, "Edit1")->setText(bad);
                     click(d, "OkButton");
                     EXPECT_TRUE(d.isVisible()) << bad.toStdString();
                     EXPECT_EQ(messages_.texts().size(), 1) << bad.toStdString();
                 }
+                // The last, Ctrl+Z, was called a line break.
+                EXPECT_EQ(messages_.texts(),
+                          QStringList{s("A name cannot contain a control character.")});
                 in<QLineEdit>(d, "Edit1")->setText(s("#1 Fan").mid(1));
                 click(d, "OkButton");
             },

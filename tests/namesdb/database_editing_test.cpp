@@ -171,13 +171,13 @@ TEST(PersonNameTest, NamesTheFileCannotHoldAreRefused) {
         NameProblem group;
     } const cases[] = {
         {s("Anna Berg"), NameProblem::None, NameProblem::None},
-        {s(""), NameProblem::Empty, NameProblem::None},
+        {s(""), NameProblem::None, NameProblem::None}, // "|01.01.1990|M" reads back as itself
         {s("#1 Fan"), NameProblem::LineMarker, NameProblem::None},
         {s(";Semi"), NameProblem::LineMarker, NameProblem::None},
         {s("Ann|Lee"), NameProblem::Separator, NameProblem::None},
         {s(" #spaced"), NameProblem::None, NameProblem::None},
         {s("Two\nlines"), NameProblem::LineBreak, NameProblem::LineBreak},
-        {s("End\x1a"), NameProblem::LineBreak, NameProblem::LineBreak},
+        {s("End\x1a"), NameProblem::ControlCharacter, NameProblem::ControlCharacter},
         {QString(241, QLatin1Char('x')), NameProblem::None, NameProblem::None},
         {QString(242, QLatin1Char('x')), NameProblem::TooLong, NameProblem::None},
         {QString(253, QLatin1Char('x')), NameProblem::TooLong, NameProblem::None},
