@@ -13,7 +13,9 @@ struct FileDialogRequest {
     QString folder;        // where the dialog starts
     QString fileName;      // suggested file name, may be empty
     QString filter;        // Qt form: "Names database (*.rec);;All files (*)"
-    QString defaultSuffix; // added when the user types a name without one, e.g. "rec"
+    QString defaultSuffix; // added when the user types a name without one, e.g. "rec"; a save
+                           // dialog then adds the suffix of the filter the user chose instead
+    bool confirmOverwrite = true; // a save dialog asks before it names an existing file
 };
 
 class DialogService {

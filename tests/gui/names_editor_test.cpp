@@ -528,6 +528,8 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
         dialogs_.queueFileName(programFolder() + s("/copy.rec"));
         click(editor, "SaveDBBtn");
         EXPECT_EQ(dialogs_.fileRequests().last().fileName, dbPath());
+        // No question before an existing file is replaced: the backup keeps it.
+        EXPECT_FALSE(dialogs_.fileRequests().last().confirmOverwrite);
         EXPECT_EQ(editor.windowTitle(), s(" Names Database - copy.rec"));
         click(editor, "OKButton");
     });

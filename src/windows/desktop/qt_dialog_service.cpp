@@ -4,10 +4,18 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace cyclora::platform {
 
 namespace {
+
+// "png" of "PNG images (*.png)"; empty for a filter of no one suffix ("All files (*)").
+QString suffixOfFilter(const QString& filter) {
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)\\s*$"));
+    const QRegularExpressionMatch match = onePattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
 
 std::optional<QString> runFileDialog(const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
@@ -17,6 +25,18 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without a suffix gets the chosen filter's: the filter decides the format.
+        if (!request.defaultSuffix.isEmpty()) {
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&dialog, &request](const QString& filter) {
+                                 const QString suffix = suffixOfFilter(filter);
+                                 dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultSuffix
+                                                                          : suffix);
+                             });
+        }
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -319,6 +319,8 @@ void NamesEditor::saveDatabaseAs() {
     platform::FileDialogRequest request =
         databaseFileRequest(session_.context().programFolder, session_.databaseFile());
     request.caption = s("Save names database");
+    // An existing file is replaced without a question: its contents stay as its backup.
+    request.confirmOverwrite = false;
     const std::optional<QString> chosen = session_.context().dialogs.saveFileName(request);
     if (!chosen)
         return;
