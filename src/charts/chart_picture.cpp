@@ -119,13 +119,18 @@ void ChartPicture::paint(QPainter& p, const PictureSource& source, qreal imageSc
 
     p.setPen(Qt::black);
     const int y = static_cast<int>(H + 2 * th * 0.25);
-    p.setFont(fontForDevice(boldFont(), dpi));
-    platform::textOut(p, 10, y, personLine(source.personName, source.input.birthDate));
-
     p.setFont(fontForDevice(savedFont_, dpi));
     const QString footer = footerText();
-    platform::textOut(p, size.width() - p.fontMetrics().horizontalAdvance(footer) - 5 - 5, y,
-                      footer);
+    const int footerX = size.width() - p.fontMetrics().horizontalAdvance(footer) - 5 - 5;
+    platform::textOut(p, footerX, y, footer);
+
+    // A long name ends in "..." before the footer instead of running over it.
+    p.setFont(fontForDevice(boldFont(), dpi));
+    const int personX = 10;
+    const QString line =
+        p.fontMetrics().elidedText(personLine(source.personName, source.input.birthDate),
+                                   Qt::ElideRight, std::max(0, footerX - personX - 10));
+    platform::textOut(p, personX, y, line);
     p.restore();
 }
 

@@ -147,6 +147,29 @@ TEST_F(ChartPictureTest, ComposedPictureIsTheShownSurfaceWithPersonLineAndFooter
     expectPicture(picture.composePicture(source), shownSurface());
 }
 
+// A name of about 40 characters ran over the footer in saved, copied and printed pictures.
+TEST_F(ChartPictureTest, ALongNameEndsBeforeTheFooter) {
+    ChartPicture picture(form().font());
+    PictureSource source = shownSource();
+    source.personName.clear();
+    const QImage plain = picture.composePicture(source);
+    source.personName = QString(120, QLatin1Char('W'));
+    const QImage named = picture.composePicture(source);
+    ASSERT_EQ(named.size(), plain.size());
+    if (const QByteArray dir = qgetenv("CYCLORA_LOOK"); !dir.isEmpty())
+        named.save(QString::fromLocal8Bit(dir) + QStringLiteral("/long-name.png"));
+    // Where the footer stands, and a little before it, the bottom line is the same with the long
+    // name as without one.
+    const int bottom = source.geometry.surfaceHeight + 5;
+    const int footerX =
+        named.width() - QFontMetrics(form().font()).horizontalAdvance(footerText()) - 10;
+    const QRect footer(footerX - 4, bottom, named.width() - footerX + 4, named.height() - bottom);
+    EXPECT_EQ(named.copy(footer), plain.copy(footer));
+    // And the name is there, cut short.
+    const QRect before(0, bottom, footerX - 4, named.height() - bottom);
+    EXPECT_NE(named.copy(before), plain.copy(before));
+}
+
 TEST_F(ChartPictureTest, SavedBmpPngAndSvgReadBack) {
     const QImage surface = shownSurface();
     save(QStringLiteral("chart.bmp"));
