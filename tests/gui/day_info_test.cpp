@@ -325,10 +325,15 @@ TEST_F(DayInfoTest, TheDescriptionChangesWithTheDayNotWithARepaint) {
     // Coming back to the window after that needs no second choice.
     activate(dayInfo());
     EXPECT_EQ(draws_, draws + 2);
-    // Coming back with nothing changed chooses anew.
-    activate(form());
-    activate(dayInfo());
-    EXPECT_EQ(draws_, draws + 3);
+    // Coming back with nothing changed keeps the words: the help promises new ones only when
+    // the table changes (they changed at every return).
+    const QString words = memo()->toPlainText();
+    for (int round = 0; round < 4; ++round) {
+        activate(form());
+        activate(dayInfo());
+    }
+    EXPECT_EQ(draws_, draws + 2);
+    EXPECT_EQ(memo()->toPlainText(), words);
 
     // Another person.
     activate(form());
@@ -337,7 +342,7 @@ TEST_F(DayInfoTest, TheDescriptionChangesWithTheDayNotWithARepaint) {
     Q_EMIT persons->activated(1);
     EXPECT_EQ(dayInfo().dayRecord(),
               engine::computeDayRecord(session().birthDate(), dayInfo().shownDate(), false));
-    EXPECT_EQ(draws_, draws + 4);
+    EXPECT_EQ(draws_, draws + 3);
 }
 
 TEST_F(DayInfoTest, KeysOfTheWindow) {

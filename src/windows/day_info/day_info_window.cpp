@@ -238,17 +238,11 @@ void DayInfoWindow::changeEvent(QEvent* event) {
         return;
     if (isActiveWindow())
         onActivated();
-    else
-        describeOnActivation_ = true;
 }
 
-void DayInfoWindow::onActivated() {
-    selectView(session_.page());
-    // Coming back to the window chooses a new description, unless one was just chosen.
-    if (describeOnActivation_ && view_ == engine::RhythmFamily::Primary)
-        describe();
-    describeOnActivation_ = false;
-}
+// Coming back to the window shows the main window's page; the words stay unless what the table
+// shows changes with it.
+void DayInfoWindow::onActivated() { selectView(session_.page()); }
 
 void DayInfoWindow::selectView(engine::RhythmFamily view) {
     for (QAction* action : viewGroup_->actions())
@@ -287,7 +281,6 @@ void DayInfoWindow::describe() {
     descriptionText_->moveCursor(QTextCursor::Start);
     descriptionText_->verticalScrollBar()->setValue(0);
     closeButton_->setFocus();
-    describeOnActivation_ = false;
 }
 
 void DayInfoWindow::paintTable(QPainter& painter) const {

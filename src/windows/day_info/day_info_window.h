@@ -5,8 +5,8 @@
 // window's page.
 //
 // A new description is chosen only when what the table shows changes (another day, view, person
-// or calculation date) or when the user comes back to the window, never on a mere repaint, so the
-// text stays put while other windows pass over it.
+// or calculation date), never on a mere repaint or a return to the window, so the text stays put
+// while other windows pass over it.
 #include "engine/date.h"
 #include "engine/rhythms.h"
 #include "help_viewer/help_topic.h"
@@ -100,7 +100,6 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     Shown shown_;
-    bool describeOnActivation_ = true;
     int wheelDelta_ = 0;
     bool wheelWatched_ = false;
 
