@@ -93,7 +93,8 @@ void MainWindow::subscribe() {
         showPerson();
         repaintShown();
     });
-    connect(&session_, &session::Session::databaseChanged, this, &MainWindow::showDatabase);
+    connect(&session_, &session::Session::databaseChanged, this,
+            &MainWindow::showPerson); // the models started afresh
     connect(&session_, &session::Session::attributesChanged, this, repaintShown);
     connect(&session_, &session::Session::pageChanged, this, [this, repaintShown] {
         showPage();

@@ -119,7 +119,6 @@ private:
     void showDate();
     void showPerson();
     void showPage();
-    void showDatabase();
 
     // Date navigation.
     void goToday();

@@ -14,11 +14,6 @@
 
 namespace cyclora::app {
 
-void MainWindow::showDatabase() {
-    // The models have started afresh; put the selection back on them.
-    showPerson();
-}
-
 void MainWindow::showPerson() {
     if (persons_->group() != session_.groupIndex())
         persons_->showGroup(session_.groupIndex());

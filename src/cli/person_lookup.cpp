@@ -1,7 +1,6 @@
 // The date of birth a command works on: --birth, or a person of the names database.
 #include "cli/cli_args.h"
 #include "cli/database_file.h"
-#include "engine/date_text.h"
 #include "namesdb/collation.h"
 #include "namesdb/database_format.h"
 #include "platform/program_folder.h"
@@ -88,12 +87,8 @@ ChosenPerson personFromArgs(const CliArgs& args) {
             const QString name = found.name().toString();
             if (const auto born = found.birthDate())
                 return {*born, text(name)};
-            try {
-                engine::parseDateNumeric(text(found.dateText().toString())); // says why
-            } catch (const engine::DateConversionError& e) {
-                throw CliError("the date of birth of '" + text(name) + "'" + where +
-                               " is not valid: " + e.what());
-            }
+            throw CliError("the date of birth of '" + text(name) + "'" + where +
+                           " is not valid: " + text(found.birthDateProblem()));
         }
     }
     throw CliError("no person '" + *person + "'" + where);

@@ -44,6 +44,17 @@ Person::Person(PersonRecord record) : record_(std::move(record)) {
     }
 }
 
+QString Person::birthDateProblem() const {
+    if (hasBirthDate_)
+        return {};
+    try {
+        engine::parseDateNumeric(dateText().toString().toStdString());
+    } catch (const engine::DateConversionError& error) {
+        return QString::fromStdString(error.what());
+    }
+    return {};
+}
+
 namespace {
 
 bool holdsLineBreak(const QString& name) {

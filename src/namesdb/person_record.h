@@ -38,6 +38,8 @@ public:
     std::optional<engine::Date> birthDate() const {
         return hasBirthDate_ ? std::optional<engine::Date>(birthDate_) : std::nullopt;
     }
+    // Why the date text is no date, in the engine's words; empty when it is one.
+    QString birthDateProblem() const;
 
     friend bool operator==(const Person& a, const Person& b) { return a.record_ == b.record_; }
 

@@ -1,6 +1,5 @@
 #include "session/session.h"
 
-#include "engine/date_text.h"
 #include "platform/clock.h"
 #include "platform/qt_dates.h"
 
@@ -11,16 +10,6 @@ namespace cyclora::session {
 namespace {
 const QDate firstDate(100, 1, 1);
 const QDate lastDate(9999, 12, 31);
-
-// Why a date text is no date, in the engine's words.
-QString dateProblem(QStringView text) {
-    try {
-        engine::parseDateNumeric(text.toString().toStdString());
-    } catch (const engine::DateConversionError& error) {
-        return QString::fromStdString(error.what());
-    }
-    return {};
-}
 } // namespace
 
 Session::Session(AppContext& context, QObject* parent)
@@ -68,7 +57,7 @@ void Session::selectPerson(int group, int person) {
             birthDateText_ = chosen.dateText().toString();
         } else {
             // A hand-edited file may hold any text here: the previous birth date stays in use.
-            Q_EMIT birthDateRefused(dateProblem(chosen.dateText()));
+            Q_EMIT birthDateRefused(chosen.birthDateProblem());
         }
     }
     Q_EMIT personChanged();
