@@ -4,7 +4,7 @@
 
 namespace cyclora::help {
 
-// The numbers are the topics' numbers in the help file's map.
+// The numbers are the topics' numbers in the help file's map; those from 100 on have none there.
 enum class HelpTopic {
     About = 0,
     Theory = 1,
@@ -13,11 +13,12 @@ enum class HelpTopic {
     Forecast = 6,
     NamesDatabase = 7,
     GettingStarted = 10,
+    UsingHelp = 100, // the help window's own help: a section of the About page
 };
 
 inline const QString helpFileName = QStringLiteral("pulsenta.chm");
 
-// The page of a topic, e.g. "Overview.htm".
+// The page of a topic, e.g. "Overview.htm", with an anchor where the topic is a section of it.
 QString topicPage(HelpTopic topic);
 // The address the help viewer is given: the file's path, "::/html/" and the page.
 QString topicAddress(const QString& helpFilePath, HelpTopic topic);

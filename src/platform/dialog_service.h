@@ -16,6 +16,8 @@ struct FileDialogRequest {
     QString defaultSuffix; // added when the user types a name without one, e.g. "rec"; a save
                            // dialog then adds the suffix of the filter the user chose instead
     bool confirmOverwrite = true; // a save dialog asks before it names an existing file
+    bool mustExist = true; // an open dialog takes only an existing file; false lets a typed name
+                           // that is not there stand for its folder
 };
 
 class DialogService {

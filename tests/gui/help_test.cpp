@@ -123,6 +123,7 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheActiveWindow) {
         {"NewPersForm", "SaveYourName.htm"},  {"SelectGroupForm", "SaveYourName.htm"},
         {"SelForm", "GettingStartedNew.htm"}, {"AboutBox", "Overview.htm"},
         {"CColors", "Overview.htm"},          {"", "Overview.htm"},
+        {"HelpWindow", "About.htm#helpwindow"},
     };
     for (const auto& c : cases) {
         QDialog other(&form());

@@ -1,5 +1,6 @@
 // The help window on the real help file: pages, pictures and contents read with chmlib, links
 // followed inside the file, other links handed to the shell, back and forward, close all.
+#include "help_viewer/help_topic.h"
 #include "platform/shell.h"
 #include "windows/help/chm_browser.h"
 #include "windows/help/chm_help_viewer.h"
@@ -154,5 +155,16 @@ TEST_F(HelpViewerTest, OneWindowPerFileUntilCloseAll) {
     help::HelpWindow* broken = viewer_.window(helpFile + s(".missing"));
     ASSERT_NE(broken, nullptr);
     EXPECT_TRUE(broken->browser()->toPlainText().contains(s("cannot be read")));
+    viewer_.closeAll();
+}
+
+// The help window's own topic is a section of a page: the address's anchor was taken as part of
+// the page's name, which the file lacks.
+TEST_F(HelpViewerTest, ATopicMayNameASectionOfItsPage) {
+    const help::HelpWindow& window =
+        show(help::topicPage(help::HelpTopic::UsingHelp).toUtf8().constData());
+    EXPECT_EQ(pageOf(window), s("/html/About.htm"));
+    EXPECT_EQ(window.browser()->source().fragment(), s("helpwindow"));
+    EXPECT_NE(window.browser()->documentTitle(), s("Page not found"));
     viewer_.closeAll();
 }

@@ -522,7 +522,9 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
 
         dialogs_.queueFileName(programFolder() + s("/old/persons.rec"));
         click(editor, "ImportBtn");
-        EXPECT_EQ(dialogs_.fileRequests().last().filter, s("Old Name Database (persons.rec)"));
+        EXPECT_EQ(dialogs_.fileRequests().last().filter,
+                  s("Old Name Database (persons.rec celebr.rec)"));
+        EXPECT_FALSE(dialogs_.fileRequests().last().mustExist);
         EXPECT_EQ(rows(editor, "NameSel"), (QStringList{s(" #1 Fan"), s("Anna Berg"), s("Zed")}));
 
         dialogs_.queueFileName(programFolder() + s("/copy.rec"));
@@ -538,6 +540,43 @@ TEST_F(NamesEditorTest, MergeSaveAndImportThroughTheFileDialogs) {
     EXPECT_EQ(fileLines(programFolder() + s("/copy.rec")).mid(0, 4),
               (QStringList{s("#My profiles"), s(" #1 Fan|01.01.1990|M"),
                            s("Anna Berg|07.03.1970|F"), s("Zed|01.01.1950|M")}));
+}
+
+// A folder of the old program may hold only celebr.rec: the user reaches it by picking that file,
+// the folder itself or a name typed there, and a folder with neither file says so.
+TEST_F(NamesEditorTest, ImportOldTakesEitherFileOrTheirFolder) {
+    QDir(programFolder()).mkpath(s("stars"));
+    writeDatabase({s("Zed|01.01.1950|M")}, s("stars/CELEBR.REC"));
+    QDir(programFolder()).mkpath(s("empty"));
+    struct Case {
+        const char* picked;
+        int celebrities; // persons in the second group afterwards
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/stars/CELEBR.REC", 2, nullptr},
+        {"/stars", 2, nullptr},
+        {"/stars/persons.rec", 2, nullptr},
+        {"/empty/persons.rec", 1, "There is no persons.rec or celebr.rec in "},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picked);
+        messages_.clear();
+        inEditor([&](QWidget& editor) {
+            dialogs_.queueFileName(programFolder() + s(c.picked));
+            click(editor, "ImportBtn");
+            EXPECT_EQ(session().database().group(1).persons.size(), c.celebrities);
+            if (c.message) {
+                ASSERT_EQ(messages_.shown().size(), 1);
+                EXPECT_TRUE(messages_.shown()[0].text.startsWith(s(c.message)))
+                    << messages_.shown()[0].text.toStdString();
+            } else {
+                EXPECT_TRUE(messages_.shown().isEmpty());
+            }
+            click(editor, "CancelBtn");
+        });
+    }
 }
 
 TEST_F(NamesEditorTest, OpensFromTheMenuEntryAndAltE) {

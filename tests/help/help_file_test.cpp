@@ -20,7 +20,12 @@ const QString helpFile = QStringLiteral(CYCLORA_HELP_FILE);
 using help::HelpTopic;
 constexpr HelpTopic topics[] = {
     HelpTopic::About,    HelpTopic::Theory,        HelpTopic::Overview,      HelpTopic::DayInfo,
-    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted};
+    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted, HelpTopic::UsingHelp};
+
+// "/html/About.htm" of the topic "About.htm#helpwindow".
+QString pageOf(HelpTopic topic) {
+    return QStringLiteral("/html/") + help::topicPage(topic).section(u'#', 0, 0);
+}
 
 // A link inside the file, resolved against the page that holds it: "/html/Overview.htm#keys".
 QUrl inside(const QString& page, const QString& link) {
@@ -41,10 +46,13 @@ TEST(HelpFile, EveryTopicOfTheProgramIsAPageWithATitle) {
     const help::ChmFile file(helpFile);
     ASSERT_TRUE(file.isOpen()) << helpFile.toStdString();
     for (HelpTopic topic : topics) {
-        const QString page = help::topicPage(topic);
-        ASSERT_FALSE(page.isEmpty()) << static_cast<int>(topic);
-        const std::optional<QByteArray> html = file.read(QStringLiteral("/html/") + page);
+        const QString page = pageOf(topic);
+        const std::optional<QByteArray> html = file.read(page);
         ASSERT_TRUE(html) << page.toStdString();
+        const QString anchor = help::topicPage(topic).section(u'#', 1);
+        if (!anchor.isEmpty()) {
+            EXPECT_TRUE(html->contains("name=\"" + anchor.toUtf8() + '"')) << anchor.toStdString();
+        }
         EXPECT_TRUE(QString::fromUtf8(*html).contains(
             QRegularExpression(QStringLiteral("<title>[^<]+</title>"))))
             << page.toStdString();
@@ -110,7 +118,7 @@ TEST(HelpFile, ContentsAndIndexLeadToPagesInside) {
         }
         // Each topic page can be found from the list.
         for (HelpTopic topic : topics)
-            EXPECT_TRUE(pages.contains(QStringLiteral("/html/") + help::topicPage(topic)))
+            EXPECT_TRUE(pages.contains(pageOf(topic)))
                 << list << ": " << static_cast<int>(topic);
     }
 }
@@ -139,5 +147,29 @@ TEST(HelpFile, DamagedCopiesReadAsFarAsTheyGoWithoutFailing) {
         if (length < 5000) {
             EXPECT_FALSE(file.read(QStringLiteral("/html/About.htm"))) << length;
         }
+    }
+}
+
+// The words must match what the program does: Print opens a dialog before anything is printed,
+// Save offers PNG and SVG beside BMP, and F1 in the help window has a section to land on.
+TEST(HelpFile, DescribesPrintSaveAndTheHelpWindowAsTheyWork) {
+    const help::ChmFile file(helpFile);
+    const struct {
+        const char* page;
+        const char* says;
+        bool present;
+    } cases[] = {
+        {"/html/Overview.htm", "on the default printer", false},
+        {"/html/Overview.htm", "Opens the print dialog", true},
+        {"/html/Overview.htm", "as a bitmap picture (.bmp).", false},
+        {"/html/Overview.htm", "a PNG image (.png) or an SVG drawing (.svg)", true},
+        {"/html/About.htm", "<kbd>F1</kbd> in the help window", true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QByteArray> html = file.read(QString::fromLatin1(c.page));
+        ASSERT_TRUE(html) << c.page;
+        // Pages wrap their lines anywhere; compare with single blanks.
+        const QString text = QString::fromUtf8(*html).simplified();
+        EXPECT_EQ(text.contains(QString::fromUtf8(c.says)), c.present) << c.page << ": " << c.says;
     }
 }

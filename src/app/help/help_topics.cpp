@@ -2,6 +2,7 @@
 
 #include "windows/day_info/day_info_window.h"
 #include "windows/forecast/forecast_window.h"
+#include "windows/help/help_window.h"
 #include "windows/names/group_choice_dialog.h"
 #include "windows/names/group_dialog.h"
 #include "windows/names/names_editor.h"
@@ -20,6 +21,7 @@ help::HelpTopic helpTopicForWindow(const QString& windowName) {
         {namesdb::ui::PersonDialog::windowName, HelpTopic::NamesDatabase},
         {namesdb::ui::GroupChoiceDialog::windowName, HelpTopic::NamesDatabase},
         {namesdb::ui::StartupSelector::windowName, HelpTopic::GettingStarted},
+        {help::HelpWindow::windowName, HelpTopic::UsingHelp},
     };
     for (const auto& [name, topic] : topics)
         if (windowName == QLatin1String(name))

@@ -22,8 +22,9 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request,
     QFileDialog dialog(QApplication::activeWindow(), request.caption,
                        QDir(request.folder).filePath(request.fileName), request.filter);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen && request.mustExist
+                           ? QFileDialog::ExistingFile
+                           : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultSuffix);
     if (mode == QFileDialog::AcceptSave) {
         // A name typed without a suffix gets the chosen filter's: the filter decides the format.

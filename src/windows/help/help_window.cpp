@@ -28,11 +28,19 @@ QString pagePath(const QString& local) {
     return page.startsWith(u'/') ? page : u'/' + page;
 }
 
+// The browser's address of a page inside the file, with its anchor when it has one.
+QUrl localUrl(const QString& local) {
+    QUrl url = ChmBrowser::pageUrl(local.section(u'#', 0, 0));
+    if (local.contains(u'#'))
+        url.setFragment(local.section(u'#', 1));
+    return url;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
     : helpFile_(helpFile), shell_(shell) {
-    setObjectName(QStringLiteral("HelpWindow"));
+    setObjectName(QString::fromLatin1(windowName));
     setAccessibleName(QStringLiteral("Help"));
     resize(860, 600);
 
@@ -195,8 +203,7 @@ void HelpWindow::showPage(const QString& page) {
                               .arg(helpFile_.toHtmlEscaped()));
         return;
     }
-    const QString shown = page.isEmpty() ? homePage() : page;
-    const QUrl url = ChmBrowser::pageUrl(shown);
+    const QUrl url = localUrl(page.isEmpty() ? homePage() : page);
     if (browser_->source() == url)
         browser_->reload();
     else
@@ -236,9 +243,7 @@ void HelpWindow::contentsItemChosen(QTreeWidgetItem* item) {
 void HelpWindow::openLocal(const QString& local) {
     if (local.isEmpty())
         return;
-    QUrl target = ChmBrowser::pageUrl(local.section(u'#', 0, 0));
-    if (local.contains(u'#'))
-        target.setFragment(local.section(u'#', 1));
+    const QUrl target = localUrl(local);
     if (browser_->source() != target)
         browser_->setSource(target, QTextDocument::HtmlResource);
 }

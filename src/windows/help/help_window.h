@@ -29,7 +29,10 @@ public:
     ~HelpWindow() override;
 
     const QString& helpFile() const { return helpFile_; }
-    // A page inside the file, e.g. "/html/About.htm"; the file's default page when empty.
+    static constexpr const char* windowName = "HelpWindow";
+
+    // A page inside the file, e.g. "/html/About.htm" or "/html/About.htm#helpwindow"; the file's
+    // default page when empty.
     void showPage(const QString& page);
 
     ChmBrowser* browser() const { return browser_; }

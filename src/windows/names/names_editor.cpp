@@ -348,13 +348,21 @@ void NamesEditor::importOldFiles() {
     platform::FileDialogRequest request;
     request.caption = s("Import old names database");
     request.folder = session_.context().programFolder;
-    request.filter = s("Old Name Database (persons.rec)");
+    // Either old file, or any name typed in their folder: the import works on the folder, and a
+    // folder may hold only celebr.rec.
+    request.filter = s("Old Name Database (persons.rec celebr.rec)");
+    request.mustExist = false;
     const std::optional<QString> chosen = session_.context().dialogs.openFileName(request);
     if (chosen) {
-        const OldImportResult result =
-            importOldDatabase(session_.database(), QFileInfo(*chosen).absolutePath());
+        const QFileInfo picked(*chosen);
+        const QString folder = picked.isDir() ? picked.absoluteFilePath() : picked.absolutePath();
+        const OldImportResult result = importOldDatabase(session_.database(), folder);
         if (!result.error.isEmpty())
             session_.context().messages.showMessage(result.error);
+        else if (result.filesRead == 0)
+            session_.context().messages.showMessage(
+                s("There is no persons.rec or celebr.rec in ") + QDir::toNativeSeparators(folder) +
+                s("."));
     }
     showFromTop();
 }
