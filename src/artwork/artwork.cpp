@@ -1,10 +1,13 @@
 #include "artwork/artwork.h"
 
+#include "artwork/raw_pixels.h"
+#include "artwork/svg_drawing.h"
+
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <QResource>
 
 #include <array>
 #include <climits>
@@ -24,23 +27,19 @@ void ensureResources() {
 
 QString path(const char* file) { return QStringLiteral(":/artwork/") + QLatin1String(file); }
 
-// Renders an SVG file into an image of exactly `pixels`, keeping the aspect ratio.
-QImage renderSvg(const QString& file, QSize pixels) {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid() || pixels.isEmpty())
-        return image;
-    QSizeF target = renderer.defaultSize();
-    if (target.isEmpty())
-        target = pixels;
-    target.scale(pixels, Qt::KeepAspectRatio);
-    const QRectF box((pixels.width() - target.width()) / 2.0,
-                     (pixels.height() - target.height()) / 2.0, target.width(), target.height());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, box);
-    return image;
+// The picture as drawn at build time at exactly `pixels`, or drawn now from the SVG where that
+// size was not drawn in advance.
+QImage picture(const QString& file, QSize pixels) {
+    const QResource ready(QStringLiteral(":/artwork/pixels/%1-%2x%3.rgba")
+                              .arg(QStringView(file).sliced(file.lastIndexOf(u'/') + 1).chopped(4))
+                              .arg(pixels.width())
+                              .arg(pixels.height()));
+    if (ready.isValid()) {
+        QImage image = imageFromRawPixels(ready.uncompressedData(), pixels);
+        if (!image.isNull())
+            return image;
+    }
+    return drawSvg(file, pixels);
 }
 
 // Greyed, faded copy for disabled buttons.
@@ -66,7 +65,7 @@ QPixmap cachedPixmap(const QString& file, QSize pixels, bool disabled = false) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImage image = renderSvg(file, pixels);
+    QImage image = picture(file, pixels);
     if (disabled)
         image = disabledImage(std::move(image));
     pixmap = QPixmap::fromImage(std::move(image));
@@ -227,15 +226,7 @@ QPixmap landscapeImage(QSize logical, qreal devicePixelRatio) {
     const QSize pixels(qRound(logical.width() * devicePixelRatio),
                        qRound(logical.height() * devicePixelRatio));
     // Stretched, not kept in proportion: the picture fills whatever it stands behind.
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QSvgRenderer renderer(path("landscape.svg"));
-    if (renderer.isValid() && !pixels.isEmpty()) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    }
-    QPixmap pm = QPixmap::fromImage(std::move(image));
+    QPixmap pm = QPixmap::fromImage(drawSvgStretched(path("landscape.svg"), pixels, Qt::white));
     pm.setDevicePixelRatio(devicePixelRatio);
     return pm;
 }

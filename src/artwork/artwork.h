@@ -1,4 +1,5 @@
-// Images of the main window, drawn as SVG and rendered on demand for any device pixel ratio.
+// Images of the main window, drawn as SVG: read as drawn at build time at the sizes the windows
+// ask for at start, drawn on demand at any other size or device pixel ratio.
 #pragma once
 
 #include <QIcon>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 
 namespace cyclora::namesdb {
@@ -110,27 +111,32 @@ private:
     bool valid_ = false;
 };
 
-struct Collation {
-    QCollator collator = makeCollator();
-    AsciiWeights ascii{collator};
-};
+const QCollator& collator() {
+    static const QCollator instance = makeCollator();
+    return instance;
+}
 
-const Collation& collation() {
-    static const Collation instance;
+// Checking the weights costs thousands of collation calls: they are made only for the first
+// sort of many texts, and single comparisons use them once they are there.
+std::atomic<const AsciiWeights*> madeWeights{nullptr};
+
+const AsciiWeights& asciiWeights() {
+    static const AsciiWeights instance{collator()};
+    madeWeights.store(&instance, std::memory_order_release);
     return instance;
 }
 
 } // namespace
 
-quint64 collationPrefixKey(QStringView text) { return collation().ascii.prefixKey(text); }
+quint64 collationPrefixKey(QStringView text) { return asciiWeights().prefixKey(text); }
 
 int compareIgnoringCase(QStringView a, QStringView b) {
-    const Collation& c = collation();
     std::optional<int> byCollation;
-    if (c.ascii.valid())
-        byCollation = c.ascii.compare(a, b);
+    if (const AsciiWeights* ascii = madeWeights.load(std::memory_order_acquire);
+        ascii && ascii->valid())
+        byCollation = ascii->compare(a, b);
     if (!byCollation)
-        byCollation = sign(c.collator.compare(a, b));
+        byCollation = sign(collator().compare(a, b));
     if (*byCollation)
         return *byCollation;
     return sign(a.compare(b, Qt::CaseInsensitive));

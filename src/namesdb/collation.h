@@ -18,7 +18,7 @@ inline bool equalIgnoringCase(QStringView a, QStringView b) {
 // A number for sorting many texts: where the numbers of two texts are both non-zero and differ,
 // they order the texts as compareIgnoringCase does; otherwise compare the texts. Non-zero for
 // texts whose first eight characters are printable ASCII (under a collation that orders those
-// character by character).
+// character by character). The first call sets up a table that pays off only for many texts.
 quint64 collationPrefixKey(QStringView text);
 
 } // namespace cyclora::namesdb

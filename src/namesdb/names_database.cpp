@@ -25,10 +25,13 @@ PersonSet PersonSet::fromRecords(QStringList records) {
         quint64 key;
         qsizetype index;
     };
+    // A few records compare faster through the collation than the keys' table is set up.
+    constexpr qsizetype manyRecords = 2000;
+    const bool withKeys = records.size() >= manyRecords;
     std::vector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(records.size()));
     for (qsizetype i = 0; i < records.size(); ++i)
-        keyed.push_back({collationPrefixKey(records.at(i)), i});
+        keyed.push_back({withKeys ? collationPrefixKey(records.at(i)) : 0, i});
     const auto order = [&records](const Keyed& a, const Keyed& b) {
         if (a.key && b.key && a.key != b.key)
             return a.key < b.key ? -1 : 1;
