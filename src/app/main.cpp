@@ -1,6 +1,7 @@
 // Cyclora: the program's entry.
 #include "app/commands/shortcut_handler.h"
 #include "app/main_window.h"
+#include "app/program_style.h"
 #include "engine/version.h"
 #include "platform/clock.h"
 #include "platform/instance_guard.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
 
     QApplication application(argc, argv);
+    QApplication::setStyle(new app::ProgramStyle); // the application owns it
     // The title goes to message boxes; no display name, which X11 would append to every caption.
     const QString applicationTitle = platform::toQString(engine::applicationTitle);
     QApplication::setApplicationName(QStringLiteral("cyclora"));
