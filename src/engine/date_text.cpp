@@ -2,6 +2,9 @@
 
 #include "engine/decimal.h"
 
+#include <array>
+#include <optional>
+
 namespace cyclora::engine {
 
 namespace {
@@ -14,6 +17,22 @@ std::int32_t field(std::string_view text, std::size_t pos, std::size_t count) {
     if (!value)
         throw DateConversionError(std::string(text));
     return *value;
+}
+
+// The digits at the eight places of "dd.mm.yyyy", or nothing when one of them is no digit. Such
+// a text reads the same through the fields below; a large database holds little else.
+std::optional<std::array<std::int32_t, 3>> plainDigits(std::string_view text) {
+    if (text.size() < 10)
+        return std::nullopt;
+    std::int32_t digits[10];
+    for (const std::size_t at : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
+        if (text[at] < '0' || text[at] > '9')
+            return std::nullopt;
+        digits[at] = text[at] - '0';
+    }
+    return std::array<std::int32_t, 3>{
+        digits[0] * 10 + digits[1], digits[3] * 10 + digits[4],
+        ((digits[6] * 10 + digits[7]) * 10 + digits[8]) * 10 + digits[9]};
 }
 
 } // namespace
@@ -31,6 +50,11 @@ std::string formatDateNumeric(Date date) {
 }
 
 Date parseDateNumeric(std::string_view text) {
+    if (const auto plain = plainDigits(text)) {
+        if (const auto date = makeDate((*plain)[2], (*plain)[1], (*plain)[0]))
+            return *date;
+        throw DateConversionError(std::string(text));
+    }
     const std::int32_t day = field(text, 0, 2);
     const std::int32_t month = field(text, 3, 2);
     const std::int32_t year = field(text, 6, 4);

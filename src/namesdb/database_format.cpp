@@ -18,11 +18,16 @@ constexpr char ctrlZ = '\x1a';
 
 class LineDecoder {
 public:
+    // A text of ASCII alone (nearly every file) reads the same in every encoding here, and its
+    // lines need no check one by one.
+    explicit LineDecoder(QByteArrayView text)
+        : ascii_(std::all_of(text.begin(), text.end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {}
+
     QString decode(QByteArrayView line) {
-        // Nearly every line is ASCII, which reads the same in every encoding here, and needs no
-        // decoder: a large file is read at once.
-        if (std::all_of(line.begin(), line.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        if (ascii_ || std::all_of(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            }))
             return QString::fromLatin1(line);
         // Stateless: a sequence cut off at the line end counts as an error, not as pending input.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
@@ -39,6 +44,7 @@ public:
     }
 
 private:
+    bool ascii_;
     std::optional<QStringDecoder> windows1252_;
 };
 
@@ -50,53 +56,59 @@ QString writableName(QString text) {
     return text;
 }
 
-// The text up to Ctrl-Z, without a BOM, with LF alone ending each line: CR is dropped, except in
-// a text without any LF, whose lines it ends (old Mac files would otherwise read as one line).
-QByteArray plainLines(QByteArrayView data) {
+// The text up to Ctrl-Z, without a BOM.
+QByteArrayView textPart(QByteArrayView data) {
     if (const qsizetype end = data.indexOf(ctrlZ); end >= 0)
         data = data.first(end);
     if (data.startsWith("\xEF\xBB\xBF")) // a BOM some editors add
         data = data.sliced(3);
-    QByteArray text = data.toByteArray();
-    if (!text.contains('\n'))
-        text.replace('\r', '\n');
-    else
-        text.removeIf([](char c) { return c == '\r'; });
-    return text;
+    return data;
+}
+
+// Calls `take` with each line of the text, without any CR: LF ends a line, or CR in a text without
+// any LF (old Mac files would otherwise read as one line). The lines are read in place; only a
+// line with a CR inside is copied.
+template <typename Take>
+void forEachLine(QByteArrayView text, Take take) {
+    const char end = text.contains('\n') ? '\n' : '\r';
+    QByteArray withoutCr;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype stop = text.indexOf(end, start);
+        if (stop < 0)
+            stop = text.size();
+        QByteArrayView line = text.sliced(start, stop - start);
+        start = stop + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.contains('\r')) {
+            withoutCr = line.toByteArray();
+            withoutCr.removeIf([](char c) { return c == '\r'; });
+            line = withoutCr;
+        }
+        take(line);
+    }
 }
 
 } // namespace
 
 QStringList textLines(QByteArrayView data) {
-    const QByteArray text = plainLines(data);
+    const QByteArrayView text = textPart(data);
     QStringList lines;
-    LineDecoder decoder;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        lines.append(decoder.decode(QByteArrayView(text.constData() + start, end - start)));
-        start = end + 1;
-    }
+    LineDecoder decoder(text);
+    forEachLine(text, [&](QByteArrayView line) { lines.append(decoder.decode(line)); });
     return lines;
 }
 
 QList<Group> parseDatabaseText(QByteArrayView data) {
-    const QByteArray text = plainLines(data);
+    const QByteArrayView text = textPart(data);
 
     QList<Group> groups;
     QList<QStringList> records; // per group, sorted once at the end
-    LineDecoder decoder;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QByteArrayView bytes(text.constData() + start, end - start);
-        start = end + 1;
+    LineDecoder decoder(text);
+    forEachLine(text, [&](QByteArrayView bytes) {
         if (bytes.isEmpty() || bytes.front() == ';')
-            continue;
+            return;
         const QString line = decoder.decode(bytes);
         if (line.startsWith(QLatin1Char('#'))) {
             groups.append(Group{line.mid(1), PersonSet()});
@@ -104,7 +116,7 @@ QList<Group> parseDatabaseText(QByteArrayView data) {
         } else if (!records.isEmpty()) {
             records.last().append(line);
         }
-    }
+    });
     for (qsizetype i = 0; i < groups.size(); ++i)
         groups[i].persons = PersonSet::fromRecords(std::move(records[i]));
     return groups;

@@ -20,9 +20,11 @@ struct NameLess {
 
 PersonSet PersonSet::fromRecords(QStringList records) {
     // Sorting once is far cheaper than inserting a large file's lines one by one; most
-    // comparisons are settled by the records' prefix keys, without reading the texts.
+    // comparisons are settled by the keys of the records' first and next eight characters,
+    // without reading the texts (names often share their first eight: "Person 000001").
     struct Keyed {
         quint64 key;
+        quint64 next; // of the characters after the first eight; 0 for a shorter record
         qsizetype index;
     };
     // A few records compare faster through the collation than the keys' table is set up.
@@ -30,11 +32,19 @@ PersonSet PersonSet::fromRecords(QStringList records) {
     const bool withKeys = records.size() >= manyRecords;
     std::vector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(records.size()));
-    for (qsizetype i = 0; i < records.size(); ++i)
-        keyed.push_back({withKeys ? collationPrefixKey(records.at(i)) : 0, i});
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QStringView record = records.at(i);
+        const quint64 key = withKeys ? collationPrefixKey(record) : 0;
+        const quint64 next = key && record.size() >= 8 ? collationPrefixKey(record.sliced(8)) : 0;
+        keyed.push_back({key, next, i});
+    }
+    // Equal keys of the first eight characters mean those weigh the same, so the next eight
+    // order the records as the whole texts do.
     const auto order = [&records](const Keyed& a, const Keyed& b) {
         if (a.key && b.key && a.key != b.key)
             return a.key < b.key ? -1 : 1;
+        if (a.key && a.key == b.key && a.next && b.next && a.next != b.next)
+            return a.next < b.next ? -1 : 1;
         return compareIgnoringCase(records.at(a.index), records.at(b.index));
     };
     PersonSet set;

@@ -47,11 +47,16 @@ TEST(DateText, ParsesFixedPositionsIgnoringSeparators) {
     EXPECT_EQ(parseDateNumeric("05/03/2005"), *makeDate(2005, 3, 5));
     EXPECT_EQ(parseDateNumeric("01.06.905"), *makeDate(905, 6, 1));
     EXPECT_EQ(numericToLongDate("07x03-1970"), "07 Mar 1970");
+    // Eight digits in place read at once; anything else field by field, to the same dates.
+    EXPECT_EQ(parseDateNumeric("05.03.20051"), *makeDate(2005, 3, 5));
+    EXPECT_EQ(parseDateNumeric(" 5.03.2005"), *makeDate(2005, 3, 5));
+    EXPECT_EQ(parseDateNumeric("05.+3.2005"), *makeDate(2005, 3, 5));
+    EXPECT_EQ(parseDateNumeric("31.12.9999"), *makeDate(9999, 12, 31));
 }
 
 TEST(DateText, InvalidTextsRaiseNamingTheText) {
     for (const char* text : {"31.02.2005", "", "5.3.2005", "aa.03.2005", "05.13.2005", "00.01.2000",
-                             "01.01.0099", "01.01.20x5"}) {
+                             "01.01.0099", "01.01.20x5", "29.02.1900", "01.01.0000"}) {
         try {
             parseDateNumeric(text);
             ADD_FAILURE() << "parsed " << text;

@@ -111,17 +111,21 @@ TEST(CollationTest, AgreesWithTheLocaleCollationOnAnyText) {
 TEST(PersonSetTest, BulkBuildOrdersAsInsertingOneByOne) {
     std::mt19937 random(5);
     const QString alphabet = s("aAbB 9.|\u00e9\u0301#");
-    QStringList records;
-    for (int i = 0; i < 3000; ++i) {
-        QString record;
-        for (int n = static_cast<int>(random() % 12); n > 0; --n)
-            record.append(alphabet.at(random() % alphabet.size()));
-        records.append(record);
+    // Short records, and records sharing their first eight characters ("Person 000001"), where
+    // the order rests on the characters after them.
+    for (const QString& shared : {QString(), s("Person 0"), s("pERSON 0")}) {
+        QStringList records;
+        for (int i = 0; i < 3000; ++i) {
+            QString record = random() % 8 ? shared : shared.left(static_cast<int>(random() % 8));
+            for (int n = static_cast<int>(random() % 12); n > 0; --n)
+                record.append(alphabet.at(random() % alphabet.size()));
+            records.append(record);
+        }
+        PersonSet inserted;
+        for (const QString& record : records)
+            inserted.insert(record);
+        EXPECT_EQ(PersonSet::fromRecords(records), inserted) << shared.toStdString();
     }
-    PersonSet inserted;
-    for (const QString& record : records)
-        inserted.insert(record);
-    EXPECT_EQ(PersonSet::fromRecords(records), inserted);
 }
 
 TEST(PersonSetTest, InsertKeepsOrderAndRefusesCaseDuplicates) {
