@@ -9,13 +9,27 @@
 
 namespace cyclora::namesdb {
 
+namespace {
+
+// Where the next '|' is from `from`, or -1. A plain loop: the fields are short, and a large file
+// asks this twice a person.
+qsizetype nextBar(QStringView record, qsizetype from) {
+    for (qsizetype i = from; i < record.size(); ++i) {
+        if (record[i] == u'|')
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 Person::Person(PersonRecord record) : record_(std::move(record)) {
-    const qsizetype first = record_.indexOf(QLatin1Char('|'));
+    const qsizetype first = nextBar(record_, 0);
     nameLength_ = static_cast<qint32>(first < 0 ? record_.size() : first);
     if (first < 0)
         return;
     dateStart_ = static_cast<qint32>(first + 1);
-    const qsizetype second = record_.indexOf(QLatin1Char('|'), dateStart_);
+    const qsizetype second = nextBar(record_, dateStart_);
     dateLength_ = static_cast<qint32>((second < 0 ? record_.size() : second) - dateStart_);
     if (second >= 0 && second + 1 < record_.size())
         sex_ = record_.at(second + 1).unicode();
