@@ -13,6 +13,7 @@ enum class HelpTopic {
     Forecast = 6,
     NamesDatabase = 7,
     GettingStarted = 10,
+    Compatibility = 11,
 };
 
 inline const QString helpFileName = QStringLiteral("pulsenta.chm");

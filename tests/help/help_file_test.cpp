@@ -20,7 +20,8 @@ const QString helpFile = QStringLiteral(CYCLORA_HELP_FILE);
 using help::HelpTopic;
 constexpr HelpTopic topics[] = {
     HelpTopic::About,    HelpTopic::Theory,        HelpTopic::Overview,      HelpTopic::DayInfo,
-    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted};
+    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted,
+    HelpTopic::Compatibility};
 
 // A link inside the file, resolved against the page that holds it: "/html/Overview.htm#keys".
 QUrl inside(const QString& page, const QString& link) {
@@ -92,7 +93,7 @@ TEST(HelpFile, EveryLinkAndPictureOfEveryPageResolvesInside) {
             }
         }
     }
-    EXPECT_EQ(pages, 7);
+    EXPECT_EQ(pages, 8);
     EXPECT_GT(internalLinks, 50);
 }
 
