@@ -76,7 +76,10 @@ void CompatibilityWindow::buildControls() {
     firstPersonLabel_->setObjectName(s("FirstPerson"));
     firstPersonLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* secondCaption = new QLabel(s("&Dashed lines:"), this);
+    auto* secondCaption = new QLabel(s("Dashed lines:"), this);
+    // On Linux a screen reader names a list by its label, and says the entry shown.
+    auto* groupCaption = new QLabel(s("&Group:"), this);
+    auto* personCaption = new QLabel(s("&Person:"), this);
     groupList_ = new QComboBox(this);
     groupList_->setObjectName(QLatin1String(groupListName));
     groupList_->setAccessibleName(s("Compare with group"));
@@ -87,7 +90,8 @@ void CompatibilityWindow::buildControls() {
     personList_->setAccessibleName(s("Compare with person"));
     personList_->setToolTip(s("The person to compare with"));
     personList_->setModel(persons_);
-    secondCaption->setBuddy(groupList_);
+    groupCaption->setBuddy(groupList_);
+    personCaption->setBuddy(personList_);
     for (QComboBox* list : {groupList_, personList_}) {
         list->setIconSize(QSize(16, 16));
         // As in the main window: a large group is listed without measuring every name.
@@ -180,10 +184,16 @@ void CompatibilityWindow::buildControls() {
     auto* people = new QGridLayout;
     people->addWidget(firstCaption, 0, 0);
     people->addWidget(firstPersonLabel_, 0, 1, 1, 3);
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(groupCaption);
+    choice->addWidget(groupList_);
+    choice->addSpacing(8);
+    choice->addWidget(personCaption);
+    choice->addWidget(personList_);
+    choice->addSpacing(8);
+    choice->addWidget(secondBirthLabel_, 1);
     people->addWidget(secondCaption, 1, 0);
-    people->addWidget(groupList_, 1, 1);
-    people->addWidget(personList_, 1, 2);
-    people->addWidget(secondBirthLabel_, 1, 3);
+    people->addLayout(choice, 1, 1, 1, 3);
     people->setColumnStretch(3, 1);
 
     auto* overallRowLayout = new QHBoxLayout;
