@@ -1,5 +1,6 @@
 #include "windows/compatibility/compatibility_window.h"
 
+#include "appearance/rhythm_pen.h"
 #include "engine/date_text.h"
 #include "platform/qt_text.h"
 #include "session/name_list_models.h"
@@ -280,6 +281,11 @@ std::optional<engine::Date> CompatibilityWindow::secondBirth() const {
 }
 
 void CompatibilityWindow::refresh() {
+    // The names in their curves' colours, as the chart's legend shows them.
+    for (int row = 0; row < overallRow; ++row)
+        table_->item(row, NameColumn)
+            ->setForeground(appearance::windowsColour(
+                session_.chartAttributes()[static_cast<std::size_t>(row)].colour));
     showFirstPerson();
     showNumbers();
     chart_->update();
