@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates, under Xvfb with the shipped database and a fixed person: docs/main-window-*.png
 # (the main window on each chart page), docs/day-info*.png (the day info window in its three
-# views), docs/about-box.png, docs/help-window.png and docs/names-editor.png (the names database
+# views), docs/compatibility-window.png (Alt+M), docs/about-box.png, docs/help-window.png and docs/names-editor.png (the names database
 # editor); docs/forecast-window.png from the widget tests; and copies the pictures the help pages
 # show into help/images. Needs a build with the tests (scripts/test.sh); installs what it runs
 # with. Rebuild afterwards so that pulsenta.chm carries the new pictures.
@@ -28,7 +28,7 @@ if [ "${1:-}" != "--in-session" ]; then
   # The pictures the help pages show.
   cp docs/main-window-primary.png docs/main-window-secondary.png docs/main-window-iching.png \
      docs/day-info.png docs/day-info-secondary.png docs/day-info-iching.png \
-     docs/forecast-window.png docs/about-box.png help/images/
+     docs/forecast-window.png docs/about-box.png docs/compatibility-window.png help/images/
   exit 0
 fi
 
@@ -91,6 +91,17 @@ for view in "2 secondary" "3 iching"; do
 done
 xdotool key Escape
 wait_gone '^ Pulsenta: Day Info$' || fail "Esc left the day info window open"
+
+# The compatibility window (Alt+M), on the first person of the other group.
+focus "$wid" 0.3
+xdotool key alt+m
+compat="$(wait_window '^ Compatibility$' 10)" || fail "no compatibility window"
+sleep 1
+park_pointer
+import -window "$compat" docs/compatibility-window.png
+focus "$compat" 0.3
+xdotool key Escape
+wait_gone '^ Compatibility$' || fail "Esc left the compatibility window open"
 
 # The About box: the help menu (Alt+H), its last item.
 focus "$wid" 0.3

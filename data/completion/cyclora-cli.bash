@@ -3,7 +3,7 @@ _cyclora_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="day people forecast help"
+    local commands="day people forecast compat help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -15,8 +15,10 @@ _cyclora_cli() {
         people) options="--db --help" ;;
         forecast) options="--birth --name --person --group --db --kind --from --today --overall
                            --all --use --mode --stress --count --out --open --ics --json --help" ;;
+        compat) options="--birth --name --person --group --with-birth --with-name --with
+                         --with-group --db --json --help" ;;
         help)
-            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast" -- "$cur"))
+            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast compat" -- "$cur"))
             return ;;
         *) return ;;
     esac
@@ -35,7 +37,8 @@ _cyclora_cli() {
             COMPREPLY=($(compgen -P "$done" -W "$rhythms" -- "$last"))
             compopt -o nospace
             return ;;
-        --birth | --date | --from | --today | --person | --group | --name | --seed | --count)
+        --birth | --date | --from | --today | --person | --group | --name | --seed | --count | \
+        --with-birth | --with-name | --with | --with-group)
             return ;;
     esac
 

@@ -43,6 +43,9 @@ class PersonListModel;
 namespace cyclora::appearance {
 class ChartSettingsWindow;
 }
+namespace cyclora::compatibility {
+class CompatibilityWindow;
+}
 namespace cyclora::dayinfo {
 class DayInfoWindow;
 }
@@ -85,6 +88,8 @@ public:
     QString statusPanelText(int panel) const; // panels 1..4
     // The day info window, made on first use.
     dayinfo::DayInfoWindow& dayInfo();
+    // The compatibility window, made on first use.
+    compatibility::CompatibilityWindow& compatibilityWindow();
 
     // Wheel over the chart page area while active: true when handled.
     bool handleWheel(const QPoint& global, int angleDelta);
@@ -137,6 +142,7 @@ private:
     void openChartSettings();
     void openDayInfo(int dayOffset);
     void openDayInfoAtPointer();
+    void openCompatibility();
     void chartPressed(QMouseEvent* event);
     charts::PictureSource pictureSource() const;
     void printChart();
@@ -171,6 +177,7 @@ private:
 
     // Windows made on first use and kept for the run; the parent (this window) owns them.
     QPointer<dayinfo::DayInfoWindow> dayInfo_;
+    QPointer<compatibility::CompatibilityWindow> compatibility_;
     QPointer<forecast::ui::ForecastWindow> forecast_;
     QPointer<appearance::ChartSettingsWindow> chartSettings_;
     QPointer<namesdb::ui::NamesEditor> namesEditor_;

@@ -259,8 +259,8 @@ void MainWindow::buildStatusBar() {
 void MainWindow::buildMenus() {
     chartMenu_ = new QMenu(this);
     chartMenu_->setObjectName(QLatin1String(chartMenuName));
-    for (Command name : {Command::DayInfoAtPointer, Command::Print, Command::SavePicture,
-                         Command::Copy, Command::NamesDatabase})
+    for (Command name : {Command::DayInfoAtPointer, Command::CompareWith, Command::Print,
+                         Command::SavePicture, Command::Copy, Command::NamesDatabase})
         chartMenu_->addAction(&command(name));
     chartMenu_->addSeparator()->setObjectName(s("N3"));
     for (Command name : {Command::ChartSettings, Command::ShowDetails, Command::ShowStartupPrompt})

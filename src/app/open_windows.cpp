@@ -4,6 +4,7 @@
 
 #include "session/session.h"
 #include "windows/chart_settings/chart_settings_window.h"
+#include "windows/compatibility/compatibility_window.h"
 #include "windows/day_info/day_info_window.h"
 #include "windows/forecast/forecast_window.h"
 #include "windows/names/names_editor.h"
@@ -16,6 +17,17 @@ namespace cyclora::app {
 void MainWindow::openDayInfo(int dayOffset) { dayInfo().showDayOffset(dayOffset); }
 
 void MainWindow::openDayInfoAtPointer() { openDayInfo(geometry_.columnAt(lastChartX_)); }
+
+compatibility::CompatibilityWindow& MainWindow::compatibilityWindow() {
+    if (!compatibility_) {
+        compatibility_ = new compatibility::CompatibilityWindow(session_, this);
+        connect(compatibility_, &compatibility::CompatibilityWindow::helpRequested, this,
+                &MainWindow::openHelp);
+    }
+    return *compatibility_;
+}
+
+void MainWindow::openCompatibility() { compatibilityWindow().open(); }
 
 void MainWindow::openForecast() {
     if (!forecast_)

@@ -203,7 +203,7 @@ void paintChartPage(QPainter& p, RhythmFamily page, const ChartGeometry& g, cons
     const std::int32_t startLived = daysLived(input.birthDate, start);
 
     paintFrame(p, g, start);
-    if (page == RhythmFamily::Primary)
+    if (page == RhythmFamily::Primary && input.dayBars)
         paintDayBars(p, g, start, input.birthDate, images);
     p.setBrush(Qt::NoBrush);
 

@@ -30,6 +30,7 @@ struct ChartInput {
     engine::Date calculationDate = 0;
     engine::Date birthDate = 0;
     const appearance::ChartAttributes* attributes = nullptr;
+    bool dayBars = true; // the primary page's bars of the overall percent and critical marks
 };
 
 // The points of a rhythm's curve, from chartLeft + 1 to chartRight: at the left edge of each column

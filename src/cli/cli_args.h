@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_table.h"
@@ -52,10 +53,20 @@ struct ChosenPerson {
     engine::Date birth;
     std::string name; // empty when only --birth was given
 };
+// The options that name a person; a command about two people names the second with others.
+struct PersonOptions {
+    std::string_view birth = "--birth";
+    std::string_view name = "--name";
+    std::string_view person = "--person";
+    std::string_view group = "--group";
+    bool dbOnlyWithPerson = true; // false where the other person's options may need --db
+};
+inline constexpr PersonOptions secondPersonOptions{"--with-birth", "--with-name", "--with",
+                                                   "--with-group", false};
 // Throws CliError (bad date, unknown person) or UsageError (neither --birth nor --person, or
 // options that do not go together: --birth with --person, --group or --db without --person,
 // --name without --birth).
-ChosenPerson personFromArgs(const CliArgs& args);
+ChosenPerson personFromArgs(const CliArgs& args, const PersonOptions& options = {});
 
 // Today from the system clock.
 engine::Date today();

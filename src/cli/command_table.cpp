@@ -76,6 +76,26 @@ const std::vector<CommandSpec>& commandTable() {
           {"--open", "", "open the report in the browser (with --out)"},
           {"--ics", "FILE", "write the days found as an iCalendar file of all-day events"},
           json}},
+        {"compat",
+         runCompat,
+         "compat (--birth DATE [--name NAME] | --person NAME [--group NAME]) (--with-birth DATE "
+         "[--with-name NAME] | --with NAME [--with-group NAME]) [--db FILE] [--json]",
+         "Prints how well the rhythms of two people run together, as the compatibility window "
+         "shows it: for each rhythm 100 % when the two curves run in step and 0 % when one is "
+         "up while the other is down, a rhythm made of two others the mean of its parts, and "
+         "overall the mean of Physical, Emotional and Intellectual.",
+         "0 done, 2 bad input",
+         {birth,
+          {"--name", "NAME", "the name the table shows (with --birth)"},
+          person,
+          group,
+          {"--with-birth", "DATE", "date of birth of the second person"},
+          {"--with-name", "NAME", "the second person's name the table shows (with --with-birth)"},
+          {"--with", "NAME",
+           "the second person: the first of this name in the names database (case ignored)"},
+          {"--with-group", "NAME", "look for --with only in this group"},
+          db,
+          json}},
     };
     return table;
 }

@@ -51,22 +51,27 @@ QString databasePathFromArgs(const CliArgs& args) {
     return platform::programFolder().file(QStringLiteral("db.rec"));
 }
 
-ChosenPerson personFromArgs(const CliArgs& args) {
-    const auto birth = args.value("--birth");
-    const auto person = args.value("--person");
+ChosenPerson personFromArgs(const CliArgs& args, const PersonOptions& options) {
+    const std::string birthOption(options.birth);
+    const std::string nameOption(options.name);
+    const std::string personOption(options.person);
+    const std::string groupOption(options.group);
+    const auto birth = args.value(birthOption);
+    const auto person = args.value(personOption);
     if (birth && person)
-        throw UsageError("--birth and --person cannot go together: give one of them");
-    if (!person) {
-        for (const char* option : {"--group", "--db"})
-            if (args.value(option))
-                throw UsageError(std::string(option) + " goes with --person");
-    }
+        throw UsageError(birthOption + " and " + personOption +
+                         " cannot go together: give one of them");
+    if (!person && args.value(groupOption))
+        throw UsageError(groupOption + " goes with " + personOption);
+    if (!person && options.dbOnlyWithPerson && args.value("--db"))
+        throw UsageError("--db goes with " + personOption);
     if (birth)
-        return {parseDateArgument(*birth), args.value("--name").value_or(std::string())};
+        return {parseDateArgument(*birth), args.value(nameOption).value_or(std::string())};
     if (!person)
-        throw UsageError("--birth DATE or --person NAME is required");
-    if (args.value("--name"))
-        throw UsageError("--name goes with --birth (a person of the database has a name)");
+        throw UsageError(birthOption + " DATE or " + personOption + " NAME is required");
+    if (args.value(nameOption))
+        throw UsageError(nameOption + " goes with " + birthOption +
+                         " (a person of the database has a name)");
 
     const QString path = databasePathFromArgs(args);
     const namesdb::NamesDatabase database = readDatabase(path);
@@ -74,7 +79,7 @@ ChosenPerson personFromArgs(const CliArgs& args) {
     qsizetype first = 0;
     qsizetype last = database.groupCount() - 1;
     std::string where = " in the names database " + text(QDir::toNativeSeparators(path));
-    if (const auto group = args.value("--group")) {
+    if (const auto group = args.value(groupOption)) {
         first = last = database.findGroup(QString::fromStdString(*group));
         if (first < 0)
             throw CliError("no group '" + *group + "'" + where);

@@ -10,6 +10,7 @@ QString topicPage(HelpTopic topic) {
     case HelpTopic::DayInfo: return QStringLiteral("GetDayInfo.htm");
     case HelpTopic::Forecast: return QStringLiteral("CreateReport.htm");
     case HelpTopic::NamesDatabase: return QStringLiteral("SaveYourName.htm");
+    case HelpTopic::Compatibility: return QStringLiteral("Compatibility.htm");
     case HelpTopic::UsingHelp: return QStringLiteral("About.htm#helpwindow");
     case HelpTopic::GettingStarted: break;
     }

@@ -4,7 +4,7 @@
 
 namespace cyclora::help {
 
-// The numbers are the topics' numbers in the help file's map; those from 100 on have none there.
+// The numbers are the topics' numbers in the help file's map; those from 11 on came later.
 enum class HelpTopic {
     About = 0,
     Theory = 1,
@@ -13,7 +13,8 @@ enum class HelpTopic {
     Forecast = 6,
     NamesDatabase = 7,
     GettingStarted = 10,
-    UsingHelp = 100, // the help window's own help: a section of the About page
+    Compatibility = 11,
+    UsingHelp = 12, // the help window's own help: a section of the About page
 };
 
 inline const QString helpFileName = QStringLiteral("pulsenta.chm");

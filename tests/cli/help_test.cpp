@@ -19,6 +19,9 @@ const std::vector<CommandOptions> everyOption{
      {"--birth", "--name", "--person", "--group", "--db", "--kind", "--from", "--today",
       "--overall", "--all", "--use", "--mode", "--stress", "--count", "--out", "--open", "--ics",
       "--json", "--help"}},
+    {"compat",
+     {"--birth", "--name", "--person", "--group", "--with-birth", "--with-name", "--with",
+      "--with-group", "--db", "--json", "--help"}},
 };
 
 // The line of the help that explains option, empty when there is none.

@@ -9,6 +9,8 @@
                                         for a click with the pointer where pressing would wait
     atspi.py text WINDOW ROLE NAME      the text a control shows (a spin button's date, say)
     atspi.py wait WINDOW                waits until the window is in the tree
+    atspi.py focused WINDOW             "ROLE NAME" of the control that has the keyboard focus
+    atspi.py rows WINDOW NAME           a table's rows, its cells' texts joined by tabs
 
 WINDOW is a window's accessible name exactly: its title unless the window sets a name. Exit
 status 1 with a message on stderr when something is not found or not as asked.
@@ -106,10 +108,27 @@ def text(title, role, name):
     return 0
 
 
+def focused(title):
+    for node in nodes(window(title)):
+        if node.getState().contains(pyatspi.STATE_FOCUSED) and node.getRole() in CONTROL_ROLES:
+            print(node.getRoleName(), node.name)
+            return 0
+    fail(f"nothing focused in {title!r}")
+
+
+def rows(title, name):
+    table = find(window(title), "table", name).queryTable()
+    for row in range(table.nRows):
+        print("\t".join(table.getAccessibleAt(row, column).name
+                        for column in range(table.nColumns)))
+    return 0
+
+
 def main(argv):
     # Each command with the numbers of words it takes.
     commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
-                "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1})}
+                "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1}),
+                "focused": (focused, {1}), "rows": (rows, {2})}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]

@@ -69,7 +69,7 @@ TEST_F(CommandsTest, ButtonsRunTheirCommandsAction) {
 
 TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
     EXPECT_EQ(menuCommands("PopupMenuCommon"),
-              (QStringList{s("GetDayinfo1"), s("ToolButton1"), s("ToolButton2"), s("Copy1"),
+              (QStringList{s("GetDayinfo1"), s("CompareWith1"), s("ToolButton1"), s("ToolButton2"), s("Copy1"),
                            s("AddBtn"), s("-"), s("ChartSettings1"), s("Describe"), s("Prompt")}));
     EXPECT_EQ(menuCommands("OptionsMenu"),
               (QStringList{s("ChartSettings1"), s("Describe"), s("Prompt")}));
@@ -79,6 +79,7 @@ TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
     };
     const Caption captions[] = {
         {"GetDayinfo1", "Get &day info (Alt+D)"},
+        {"CompareWith1", "Co&mpare with...\tAlt+M"},
         {"ToolButton1", "&Print Picture (Alt+P)"},
         {"ToolButton2", "&Save Picture (Alt+S)"},
         {"Copy1", "Copy to clipboard (Ctrl+C)"},

@@ -53,7 +53,7 @@ const char* const commands[] = {
     "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6",
     "ToolButton8", "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1",
     "ExitBtn",     "MonthMinus",  "DayMinus",    "DayPlus",     "MonthPlus",
-    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",
+    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",      "CompareWith1",
 };
 
 } // namespace
@@ -150,6 +150,7 @@ TEST(KeyTable, MainWindowRows) {
         {Qt::Key_E, alt, "AddBtn", true},
         {Qt::Key_F, alt, "ToolButton6", true},
         {Qt::Key_H, alt, "ToolButton9", true},
+        {Qt::Key_M, alt, "CompareWith1", true},
         {Qt::Key_O, alt, "ToolButton8", true},
         {Qt::Key_P, alt, "ToolButton1", true},
         {Qt::Key_S, alt, "ToolButton2", true},

@@ -20,7 +20,8 @@ const QString helpFile = QStringLiteral(CYCLORA_HELP_FILE);
 using help::HelpTopic;
 constexpr HelpTopic topics[] = {
     HelpTopic::About,    HelpTopic::Theory,        HelpTopic::Overview,      HelpTopic::DayInfo,
-    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted, HelpTopic::UsingHelp};
+    HelpTopic::Forecast, HelpTopic::NamesDatabase, HelpTopic::GettingStarted,
+    HelpTopic::Compatibility, HelpTopic::UsingHelp};
 
 // "/html/About.htm" of the topic "About.htm#helpwindow".
 QString pageOf(HelpTopic topic) {
@@ -100,7 +101,7 @@ TEST(HelpFile, EveryLinkAndPictureOfEveryPageResolvesInside) {
             }
         }
     }
-    EXPECT_EQ(pages, 7);
+    EXPECT_EQ(pages, 8);
     EXPECT_GT(internalLinks, 50);
 }
 

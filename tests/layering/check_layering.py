@@ -42,6 +42,7 @@ FLOORS = {
     "src/windows/chart_settings": 6,
     "src/windows/day_info": 6,
     "src/windows/help": 6,
+    "src/windows/compatibility": 6,
     "src/app": 7,
 }
 UI_FLOOR = 6

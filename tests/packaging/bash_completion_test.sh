@@ -21,11 +21,11 @@ complete_words() { # the words typed, the last one being completed
 }
 fail() { echo "FAIL: $*"; exit 1; }
 
-[ "$(complete_words cyclora-cli '' | tr '\n' ' ')" = "--help --version day forecast help people " ] ||
+[ "$(complete_words cyclora-cli '' | tr '\n' ' ')" = "--help --version compat day forecast help people " ] ||
   fail "commands: $(complete_words cyclora-cli '')"
-for command in day people forecast; do
+for command in day people forecast compat; do
   offered="$(complete_words cyclora-cli "$command" --)"
-  for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z]+' | grep -oE -- '--[a-z]+'); do
+  for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
     grep -qx -- "$option" <<<"$offered" || fail "$command does not offer $option"
   done
 done
@@ -35,4 +35,7 @@ complete_words cyclora-cli day --json -- | grep -qx -- --json && fail "--json of
 [ "$(complete_words cyclora-cli forecast --use physical,int | tr '\n' ' ')" = \
   "physical,intellectual physical,intuitive " ] || fail "--use list: $(complete_words cyclora-cli forecast --use physical,int)"
 [ "$(complete_words cyclora-cli help f)" = forecast ] || fail "help COMMAND"
+[ "$(complete_words cyclora-cli compat --with-birth 1.1.2000 --with | tr '\n' ' ')" = \
+  "--with --with-group --with-name " ] ||
+  fail "--with before its value: $(complete_words cyclora-cli compat --with-birth 1.1.2000 --with)"
 echo "completion fine"

@@ -27,14 +27,15 @@ enum class Command {
     BirthDate,
     ShowDetails,
     ShowStartupPrompt,
+    CompareWith,
 };
-inline constexpr int commandCount = static_cast<int>(Command::ShowStartupPrompt) + 1;
+inline constexpr int commandCount = static_cast<int>(Command::CompareWith) + 1;
 
 inline constexpr std::array<std::string_view, commandCount> commandNames{
     "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6",
     "ToolButton8", "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1",
     "ExitBtn",     "MonthMinus",  "DayMinus",    "DayPlus",     "MonthPlus",
-    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",
+    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",      "CompareWith1",
 };
 
 constexpr std::string_view commandName(Command command) {

@@ -54,6 +54,8 @@ void MainWindow::buildCommands() {
          &MainWindow::goBirthDate},
         {ShowDetails, "Show details", nullptr, nullptr, -1, nullptr},
         {ShowStartupPrompt, "Show startup prompt", nullptr, nullptr, -1, nullptr},
+        {CompareWith, "Co&mpare with...\tAlt+M", "Compare with...", nullptr, -1,
+         &MainWindow::openCompatibility},
     };
     static_assert(std::size(rows) == commandCount);
     for (const CommandRow& row : rows) {

@@ -33,6 +33,7 @@ constexpr KeyBinding table[] = {
     {mainWindow, Qt::Key_E, Alt, run(Command::NamesDatabase), Always},
     {mainWindow, Qt::Key_F, Alt, run(Command::Forecast), Always},
     {mainWindow, Qt::Key_H, Alt, run(Command::Help), Always},
+    {mainWindow, Qt::Key_M, Alt, run(Command::CompareWith), Always},
     {mainWindow, Qt::Key_O, Alt, run(Command::Options), Always},
     {mainWindow, Qt::Key_P, Alt, run(Command::Print), Always},
     {mainWindow, Qt::Key_S, Alt, run(Command::SavePicture), Always},

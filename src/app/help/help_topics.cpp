@@ -1,5 +1,6 @@
 #include "app/help/help_topics.h"
 
+#include "windows/compatibility/compatibility_window.h"
 #include "windows/day_info/day_info_window.h"
 #include "windows/forecast/forecast_window.h"
 #include "windows/help/help_window.h"
@@ -22,6 +23,7 @@ help::HelpTopic helpTopicForWindow(const QString& windowName) {
         {namesdb::ui::GroupChoiceDialog::windowName, HelpTopic::NamesDatabase},
         {namesdb::ui::StartupSelector::windowName, HelpTopic::GettingStarted},
         {help::HelpWindow::windowName, HelpTopic::UsingHelp},
+        {compatibility::CompatibilityWindow::windowName, HelpTopic::Compatibility},
     };
     for (const auto& [name, topic] : topics)
         if (windowName == QLatin1String(name))
