@@ -50,7 +50,8 @@ unsigned parseSeedArgument(const std::string& text);
 // the database being --db, else DB_Name of the settings store, else db.rec of the program folder.
 struct ChosenPerson {
     engine::Date birth;
-    std::string name; // empty when only --birth was given
+    std::string name;  // empty when only --birth was given
+    std::string group; // the group the person was found in; empty for --birth
 };
 // Throws CliError (bad date, unknown person) or UsageError (neither --birth nor --person, or
 // options that do not go together: --birth with --person, --group or --db without --person,

@@ -8,5 +8,6 @@ namespace cyclora::cli {
 int runDay(const std::vector<std::string>& args);
 int runPeople(const std::vector<std::string>& args);
 int runForecast(const std::vector<std::string>& args);
+int runRemind(const std::vector<std::string>& args);
 
 } // namespace cyclora::cli

@@ -28,7 +28,9 @@ QString storedDatabasePath() {
     }
 }
 
-namesdb::NamesDatabase readDatabase(const QString& path) {
+} // namespace
+
+namesdb::NamesDatabase readNamesDatabase(const QString& path) {
     namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
     if (read.status == namesdb::DatabaseFileRead::Status::Missing)
         throw CliError("no names database at " + text(QDir::toNativeSeparators(path)));
@@ -39,8 +41,6 @@ namesdb::NamesDatabase readDatabase(const QString& path) {
     database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
     return database;
 }
-
-} // namespace
 
 QString databasePathFromArgs(const CliArgs& args) {
     if (const auto db = args.value("--db"))
@@ -62,14 +62,14 @@ ChosenPerson personFromArgs(const CliArgs& args) {
                 throw UsageError(std::string(option) + " goes with --person");
     }
     if (birth)
-        return {parseDateArgument(*birth), args.value("--name").value_or(std::string())};
+        return {parseDateArgument(*birth), args.value("--name").value_or(std::string()), {}};
     if (!person)
         throw UsageError("--birth DATE or --person NAME is required");
     if (args.value("--name"))
         throw UsageError("--name goes with --birth (a person of the database has a name)");
 
     const QString path = databasePathFromArgs(args);
-    const namesdb::NamesDatabase database = readDatabase(path);
+    const namesdb::NamesDatabase database = readNamesDatabase(path);
     const QString wanted = QString::fromStdString(*person);
     qsizetype first = 0;
     qsizetype last = database.groupCount() - 1;
@@ -86,7 +86,7 @@ ChosenPerson personFromArgs(const CliArgs& args) {
                 continue;
             const QString name = found.name().toString();
             if (const auto born = found.birthDate())
-                return {*born, text(name)};
+                return {*born, text(name), text(database.group(g).name)};
             throw CliError("the date of birth of '" + text(name) + "'" + where +
                            " is not valid: " + text(found.birthDateProblem()));
         }

@@ -27,14 +27,15 @@ enum class Command {
     BirthDate,
     ShowDetails,
     ShowStartupPrompt,
+    RemindCriticalDays,
 };
-inline constexpr int commandCount = static_cast<int>(Command::ShowStartupPrompt) + 1;
+inline constexpr int commandCount = static_cast<int>(Command::RemindCriticalDays) + 1;
 
 inline constexpr std::array<std::string_view, commandCount> commandNames{
     "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6",
     "ToolButton8", "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1",
     "ExitBtn",     "MonthMinus",  "DayMinus",    "DayPlus",     "MonthPlus",
-    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",
+    "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",      "Remind",
 };
 
 constexpr std::string_view commandName(Command command) {
