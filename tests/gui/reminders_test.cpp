@@ -142,6 +142,17 @@ TEST_F(RemindersTest, AReminderOpensTheDayInfoOfItsPersonAndDay) {
     EXPECT_EQ(session().calculationDate(), QDate(2026, 12, 18));
 }
 
+// With CYCLORA_SCREENSHOTS set to a folder: the main window with the reminders on.
+TEST_F(RemindersTest, Screenshot) {
+    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "CYCLORA_SCREENSHOTS not set";
+    clock_.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+    app::MainWindow& w = start();
+    option().trigger();
+    EXPECT_TRUE(w.grab().save(QDir(folder).filePath(s("main-window-reminders.png"))));
+}
+
 TEST(DayInfoRequest, ReadsTheCommandLine) {
     struct Case {
         QStringList arguments;
