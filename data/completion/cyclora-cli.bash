@@ -3,7 +3,7 @@ _cyclora_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="day people forecast help"
+    local commands="day people forecast remind help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -14,9 +14,11 @@ _cyclora_cli() {
         day) options="--birth --person --group --db --date --seed --json --help" ;;
         people) options="--db --help" ;;
         forecast) options="--birth --name --person --group --db --kind --from --today --overall
-                           --all --use --mode --stress --count --out --open --ics --json --help" ;;
+                           --all --use --mode --stress --count --out --open --ics --alarm --json --help" ;;
+        remind) options="--date --days --db --person --group --birth --name --dry-run --wait
+                         --json --help" ;;
         help)
-            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast" -- "$cur"))
+            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast remind" -- "$cur"))
             return ;;
         *) return ;;
     esac
@@ -35,7 +37,8 @@ _cyclora_cli() {
             COMPREPLY=($(compgen -P "$done" -W "$rhythms" -- "$last"))
             compopt -o nospace
             return ;;
-        --birth | --date | --from | --today | --person | --group | --name | --seed | --count)
+        --birth | --date | --from | --today | --person | --group | --name | --seed | --count | \
+            --alarm | --days | --wait)
             return ;;
     esac
 

@@ -21,11 +21,11 @@ complete_words() { # the words typed, the last one being completed
 }
 fail() { echo "FAIL: $*"; exit 1; }
 
-[ "$(complete_words cyclora-cli '' | tr '\n' ' ')" = "--help --version day forecast help people " ] ||
+[ "$(complete_words cyclora-cli '' | tr '\n' ' ')" = "--help --version day forecast help people remind " ] ||
   fail "commands: $(complete_words cyclora-cli '')"
-for command in day people forecast; do
+for command in day people forecast remind; do
   offered="$(complete_words cyclora-cli "$command" --)"
-  for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z]+' | grep -oE -- '--[a-z]+'); do
+  for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
     grep -qx -- "$option" <<<"$offered" || fail "$command does not offer $option"
   done
 done
