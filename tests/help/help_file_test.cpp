@@ -92,7 +92,7 @@ TEST(HelpFile, EveryLinkAndPictureOfEveryPageResolvesInside) {
             }
         }
     }
-    EXPECT_EQ(pages, 7);
+    EXPECT_EQ(pages, 8);
     EXPECT_GT(internalLinks, 50);
 }
 
