@@ -10,6 +10,10 @@ bash scripts/build.sh -DCYCLORA_BUILD_TESTS=OFF -DCYCLORA_BUILD_BENCH=OFF -DCYCL
 prefix="${CYCLORA_HOME:-$HOME/.local/share/cyclora}"
 cmake --install build --prefix "$prefix" >/dev/null
 echo "Cyclora installed in $prefix"
+# The daily reminder's systemd user units, which Options > "Remind me of critical days" enables.
+units="${XDG_CONFIG_HOME:-$HOME/.config}/systemd/user"
+mkdir -p "$units" && cp "$prefix"/systemd/cyclora-remind.* "$units"/
+systemctl --user daemon-reload 2>/dev/null || true
 
 bindir="$HOME/.local/bin"
 link="$bindir/cyclora-cli"

@@ -3,7 +3,7 @@ _cyclora_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="day people forecast compat help"
+    local commands="day people forecast compat remind help"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -14,11 +14,13 @@ _cyclora_cli() {
         day) options="--birth --person --group --db --date --seed --json --help" ;;
         people) options="--db --help" ;;
         forecast) options="--birth --name --person --group --db --kind --from --today --overall
-                           --all --use --mode --stress --count --out --open --ics --json --help" ;;
+                           --all --use --mode --stress --count --out --open --ics --alarm --json --help" ;;
         compat) options="--birth --name --person --group --with-birth --with-name --with
                          --with-group --db --json --help" ;;
+        remind) options="--date --days --db --person --group --birth --name --dry-run --wait
+                         --json --help" ;;
         help)
-            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast compat" -- "$cur"))
+            [[ $cword -eq 2 ]] && COMPREPLY=($(compgen -W "day people forecast compat remind" -- "$cur"))
             return ;;
         *) return ;;
     esac
@@ -38,7 +40,7 @@ _cyclora_cli() {
             compopt -o nospace
             return ;;
         --birth | --date | --from | --today | --person | --group | --name | --seed | --count | \
-        --with-birth | --with-name | --with | --with-group)
+        --with-birth | --with-name | --with | --with-group | --alarm | --days | --wait)
             return ;;
     esac
 

@@ -1,5 +1,6 @@
 // Cyclora: the program's entry.
 #include "app/commands/shortcut_handler.h"
+#include "app/day_info_request.h"
 #include "app/main_window.h"
 #include "app/program_style.h"
 #include "engine/version.h"
@@ -47,5 +48,12 @@ int main(int argc, char** argv) {
     app::ShortcutHandler shortcuts(mainWindow, messages, mainWindow.shortcutHooks());
     application.installEventFilter(&shortcuts);
     mainWindow.show();
+    // A reminder's notification names a person and day to show.
+    if (const auto request = app::dayInfoRequest(QApplication::arguments())) {
+        if (!request->problem.isEmpty())
+            messages.showMessage(request->problem);
+        else
+            mainWindow.openDayInfoFor(request->group, request->person, request->date);
+    }
     return QApplication::exec();
 }

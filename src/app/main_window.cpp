@@ -51,6 +51,7 @@ void MainWindow::startUp() {
         settings::loadMainSettings(context.settings, context.programFolder);
     command(Command::ShowDetails).setChecked(stored.showDetails);
     command(Command::ShowStartupPrompt).setChecked(stored.showPrompt);
+    command(Command::RemindCriticalDays).setChecked(settings::loadRemindSetting(context.settings));
     session_.setChartAttributes(stored.attributes);
 
     // Today, on the primary page.
@@ -78,6 +79,7 @@ void MainWindow::startUp() {
     promptShown_ = false;
     for (int panel = 1; panel < 4; ++panel)
         statusPanels_[panel]->clear();
+    showNextCriticalDay();
 
     // The day descriptions draw from the standard generator.
     std::srand(static_cast<unsigned>(context.clock.now().toSecsSinceEpoch()));

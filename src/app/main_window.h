@@ -27,6 +27,7 @@
 
 class QAction;
 class QComboBox;
+class QDate;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -91,6 +92,10 @@ public:
     // The compatibility window, made on first use.
     compatibility::CompatibilityWindow& compatibilityWindow();
 
+    // The day info window of a person and day named on the command line (--day-info), as a
+    // reminder's notification asks for it; false after telling the user what was not found.
+    bool openDayInfoFor(const QString& group, const QString& person, const QDate& date);
+
     // Wheel over the chart page area while active: true when handled.
     bool handleWheel(const QPoint& global, int angleDelta);
     // What the application-wide key handler asks of this window.
@@ -148,6 +153,9 @@ private:
     void printChart();
     void saveChartPicture();
     void copyChart();
+    // Critical-day reminders: the Options menu's switch and the status line of the next one.
+    void toggleReminders();
+    void showNextCriticalDay();
 
     session::Session& session_;
     std::array<QAction*, commandCount> commands_{};

@@ -271,7 +271,8 @@ void MainWindow::buildMenus() {
     // The options menu offers the chart menu's last entries, the same commands.
     optionsMenu_ = new QMenu(this);
     optionsMenu_->setObjectName(QLatin1String(optionsMenuName));
-    for (Command name : {Command::ChartSettings, Command::ShowDetails, Command::ShowStartupPrompt})
+    for (Command name : {Command::ChartSettings, Command::ShowDetails, Command::ShowStartupPrompt,
+                         Command::RemindCriticalDays})
         optionsMenu_->addAction(&command(name));
 
     buildHelpMenu();

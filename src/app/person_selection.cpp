@@ -23,6 +23,7 @@ void MainWindow::showPerson() {
         statusPanels_[0]->setText(QStringLiteral(" Profile data: ") +
                                   QString::fromStdString(engine::numericToLongDate(
                                       session_.birthDateText().toStdString())));
+    showNextCriticalDay();
 }
 
 void MainWindow::showPage() {
@@ -31,6 +32,7 @@ void MainWindow::showPage() {
         statusPanels_[panel]->clear();
     personBox_->setTitle(QStringLiteral(" Person "));
     command(Command::DayInfo).setIconText(QStringLiteral("Day Info"));
+    showNextCriticalDay();
 }
 
 } // namespace cyclora::app

@@ -51,7 +51,8 @@ unsigned parseSeedArgument(const std::string& text);
 // the database being --db, else DB_Name of the settings store, else db.rec of the program folder.
 struct ChosenPerson {
     engine::Date birth;
-    std::string name; // empty when only --birth was given
+    std::string name;  // empty when only --birth was given
+    std::string group; // the group the person was found in; empty for --birth
 };
 // The options that name a person; a command about two people names the second with others.
 struct PersonOptions {

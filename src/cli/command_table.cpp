@@ -46,7 +46,7 @@ const std::vector<CommandSpec>& commandTable() {
          "forecast (--birth DATE [--name NAME] | --person NAME [--group NAME] [--db FILE]) "
          "--kind sunny|rainy|critical|stresses [--from DATE] [--today DATE] [--overall PCT | "
          "--all | --use LIST [--mode or|and]] [--stress all|women|men] [--count N] [--out FILE "
-         "[--open]] [--ics FILE] [--json]",
+         "[--open]] [--ics FILE [--alarm MINUTES]] [--json]",
          "Searches from the start day for the first days that match, as the forecast window "
          "does, and prints them, writes the HTML report or an iCalendar file of all-day events.",
          "0 days found, 1 nothing found, 2 bad input or a file that cannot be written",
@@ -75,6 +75,32 @@ const std::vector<CommandSpec>& commandTable() {
           {"--out", "FILE", "write the HTML report to FILE"},
           {"--open", "", "open the report in the browser (with --out)"},
           {"--ics", "FILE", "write the days found as an iCalendar file of all-day events"},
+          {"--alarm", "MINUTES",
+           "give each event of --ics an alarm this many minutes before the day begins, 0 to "
+           "10080 (720: noon the day before)"},
+          json}},
+        {"remind",
+         runRemind,
+         "remind [--date DATE] [--days N] [--db FILE] [--person NAME [--group NAME] | --birth "
+         "DATE [--name NAME]] [--dry-run] [--wait MINUTES] [--json]",
+         "Sends a desktop notification for each critical day (a primary rhythm crossing its "
+         "zero line) of the next N days after DATE, for every person of the first group, \"My "
+         "profiles\", or for the one person given. Clicking it opens the day info window of that "
+         "person and day. The systemd user timer cyclora-remind.timer runs it every morning.",
+         "0 notified (with --dry-run: something is due), 1 nothing due, 2 bad input or no "
+         "notification service",
+         {{"--date", "DATE", "the day taken as today (default: the system's date)"},
+          {"--days", "N", "how many days after DATE to look at, 1 to 366 (default 1: tomorrow)"},
+          db,
+          {"--person", "NAME",
+           "only this person of the names database (case ignored), instead of \"My profiles\""},
+          group,
+          {"--birth", "DATE", "only a person born on DATE, instead of \"My profiles\""},
+          {"--name", "NAME", "the name the notification gives (with --birth)"},
+          {"--dry-run", "", "print the notifications instead of sending them"},
+          {"--wait", "MINUTES",
+           "stay this long, 0 to 1440 (default 0), for a click on a notification that opens "
+           "the day info window"},
           json}},
         {"compat",
          runCompat,

@@ -9,5 +9,6 @@ int runDay(const std::vector<std::string>& args);
 int runPeople(const std::vector<std::string>& args);
 int runForecast(const std::vector<std::string>& args);
 int runCompat(const std::vector<std::string>& args);
+int runRemind(const std::vector<std::string>& args);
 
 } // namespace cyclora::cli

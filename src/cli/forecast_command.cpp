@@ -224,20 +224,37 @@ void printTable(const ReportInput& report) {
     std::cout << "(* critical day)\n";
 }
 
-QByteArray calendarFile(const ReportInput& report, const QDateTime& stamp) {
-    return forecastCalendar(
-        {report.personName, report.birth, report.query.kind, report.outcome.found, stamp});
+QByteArray calendarFile(const ReportInput& report, const QDateTime& stamp,
+                        std::optional<int> alarmMinutes) {
+    return forecastCalendar({report.personName, report.birth, report.query.kind,
+                             report.outcome.found, stamp, alarmMinutes});
+}
+
+// --alarm MINUTES: whole minutes from 0 to a week, and only with --ics.
+std::optional<int> alarmFromArgs(const CliArgs& args) {
+    const auto text = args.value("--alarm");
+    if (!text)
+        return std::nullopt;
+    if (!args.value("--ics"))
+        throw UsageError("--alarm goes with --ics");
+    bool ok = !text->empty() && text->find_first_not_of("0123456789") == std::string::npos;
+    const int minutes = ok ? q(*text).toInt(&ok) : 0;
+    if (!ok || minutes > maxAlarmMinutes)
+        throw CliError("'" + *text + "' is not a number of minutes from 0 to " +
+                       std::to_string(maxAlarmMinutes));
+    return minutes;
 }
 
 // The report and the calendar are written as one set: a failure on either leaves both as they
 // were.
-void writeOutputs(const CliArgs& args, const ReportInput& report, const QDateTime& stamp) {
+void writeOutputs(const CliArgs& args, const ReportInput& report, const QDateTime& stamp,
+                  std::optional<int> alarmMinutes) {
     std::vector<platform::FileContent> files;
     const auto out = args.value("--out");
     if (out)
         files.push_back({q(*out), reportPage(report)});
     if (const auto ics = args.value("--ics"))
-        files.push_back({q(*ics), calendarFile(report, stamp)});
+        files.push_back({q(*ics), calendarFile(report, stamp, alarmMinutes)});
     const platform::FilesWritten written = platform::writeFiles(files);
     if (written)
         return;
@@ -285,6 +302,7 @@ int runForecast(const std::vector<std::string>& argv) {
         throw UsageError("--open needs --out FILE");
     if (const auto out = args.value("--out"); out && out->empty())
         throw UsageError("--out needs a file name");
+    const std::optional<int> alarmMinutes = alarmFromArgs(args);
     const ChosenPerson person = personFromArgs(args);
     const auto todayText = args.value("--today");
     const Date todayDate = todayText ? parseDateArgument(*todayText) : today();
@@ -304,7 +322,8 @@ int runForecast(const std::vector<std::string>& argv) {
     const ReportInput& report = run.report;
     writeOutputs(args, report,
                  todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)
-                           : QDateTime::currentDateTimeUtc());
+                           : QDateTime::currentDateTimeUtc(),
+                 alarmMinutes);
     if (args.flag("--open"))
         shell.open(q(*args.value("--out")));
     if (args.flag("--json"))

@@ -28,7 +28,9 @@ QString storedDatabasePath() {
     }
 }
 
-namesdb::NamesDatabase readDatabase(const QString& path) {
+} // namespace
+
+namesdb::NamesDatabase readNamesDatabase(const QString& path) {
     namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
     if (read.status == namesdb::DatabaseFileRead::Status::Missing)
         throw CliError("no names database at " + text(QDir::toNativeSeparators(path)));
@@ -39,8 +41,6 @@ namesdb::NamesDatabase readDatabase(const QString& path) {
     database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
     return database;
 }
-
-} // namespace
 
 QString databasePathFromArgs(const CliArgs& args) {
     if (const auto db = args.value("--db"))
@@ -66,7 +66,7 @@ ChosenPerson personFromArgs(const CliArgs& args, const PersonOptions& options) {
     if (!person && options.dbOnlyWithPerson && args.value("--db"))
         throw UsageError("--db goes with " + personOption);
     if (birth)
-        return {parseDateArgument(*birth), args.value(nameOption).value_or(std::string())};
+        return {parseDateArgument(*birth), args.value(nameOption).value_or(std::string()), {}};
     if (!person)
         throw UsageError(birthOption + " DATE or " + personOption + " NAME is required");
     if (args.value(nameOption))
@@ -74,7 +74,7 @@ ChosenPerson personFromArgs(const CliArgs& args, const PersonOptions& options) {
                          " (a person of the database has a name)");
 
     const QString path = databasePathFromArgs(args);
-    const namesdb::NamesDatabase database = readDatabase(path);
+    const namesdb::NamesDatabase database = readNamesDatabase(path);
     const QString wanted = QString::fromStdString(*person);
     qsizetype first = 0;
     qsizetype last = database.groupCount() - 1;
@@ -91,7 +91,7 @@ ChosenPerson personFromArgs(const CliArgs& args, const PersonOptions& options) {
                 continue;
             const QString name = found.name().toString();
             if (const auto born = found.birthDate())
-                return {*born, text(name)};
+                return {*born, text(name), text(database.group(g).name)};
             throw CliError("the date of birth of '" + text(name) + "'" + where +
                            " is not valid: " + text(found.birthDateProblem()));
         }

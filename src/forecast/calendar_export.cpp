@@ -6,9 +6,9 @@
 namespace cyclora::forecast {
 
 platform::WriteResult saveCalendar(const QString& path, const ReportInput& report,
-                                   const QDateTime& stamp) {
-    const CalendarInput input{report.personName, report.birth, report.query.kind,
-                              report.outcome.found, stamp};
+                                   const QDateTime& stamp, std::optional<int> alarmMinutes) {
+    const CalendarInput input{report.personName,    report.birth, report.query.kind,
+                              report.outcome.found, stamp,        alarmMinutes};
     return platform::writeFile(path, forecastCalendar(input));
 }
 

@@ -132,6 +132,13 @@ QByteArray forecastCalendar(const CalendarInput& input) {
         add(l1("SUMMARY:") + escapeCalendarText(summary));
         add(l1("DESCRIPTION:") + escapeCalendarText(description(hit.record)));
         add(l1("TRANSP:TRANSPARENT"));
+        if (input.alarmMinutes) {
+            add(l1("BEGIN:VALARM"));
+            add(l1("ACTION:DISPLAY"));
+            add(l1("TRIGGER:-PT") + QString::number(*input.alarmMinutes) + u'M');
+            add(l1("DESCRIPTION:") + escapeCalendarText(summary));
+            add(l1("END:VALARM"));
+        }
         add(l1("END:VEVENT"));
     }
     add(l1("END:VCALENDAR"));

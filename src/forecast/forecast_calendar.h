@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace cyclora::forecast {
@@ -20,7 +21,12 @@ struct CalendarInput {
     ForecastKind kind = ForecastKind::Sunny;
     std::vector<ForecastHit> found;
     QDateTime stamp; // when the calendar was made (DTSTAMP)
+    // An alarm this many minutes before each day begins, shown by the calendar program.
+    std::optional<int> alarmMinutes;
 };
+
+// The longest lead an alarm may have: a week.
+inline constexpr int maxAlarmMinutes = 7 * 24 * 60;
 
 QByteArray forecastCalendar(const CalendarInput& input);
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the windows need from outside themselves, handed to them in one place (no globals), so a
 // test builds the whole main window around a temporary folder, settings file and scripted boxes.
+#include "platform/program_runner.h"
+
 #include <QString>
 
 #include <cstdlib>
@@ -27,6 +29,8 @@ struct AppContext {
     platform::Clock& clock;
     // Pseudo-random integers >= 0 for the day descriptions; seeded from the clock at start.
     std::function<int()> random = [] { return std::rand(); };
+    // Runs systemctl when the reminders are turned on or off.
+    platform::ProgramRunner runProgram = platform::runProgram;
 };
 
 } // namespace cyclora::session

@@ -16,6 +16,7 @@ const QString showPromptName = QStringLiteral("Main_ShowPrompt");
 const QString personIndexName = QStringLiteral("Person_Index");
 const QString personGroupName = QStringLiteral("Person_Group");
 const QString dbNameName = QStringLiteral("DB_Name");
+const QString remindName = QStringLiteral("Main_Remind");
 
 QString programKey() { return QString::fromLatin1(RegistryKey::programKey); }
 
@@ -65,6 +66,21 @@ bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settin
     // What was written before a failed write stays.
     const bool committed = written != KeyAccess::NotOpened && batch.commit().ok();
     return written == KeyAccess::Done && committed;
+}
+
+bool loadRemindSetting(platform::SettingsStore& store) {
+    bool remind = false;
+    accessKey(store, programKey(), KeyOpening::Existing,
+              [&](RegistryKey& key) { remind = key.readBool(remindName); });
+    return remind;
+}
+
+bool saveRemindSetting(platform::SettingsStore& store, bool remind) {
+    platform::SettingsBatch batch(store);
+    const KeyAccess written =
+        accessKey(store, programKey(), KeyOpening::CreateMissing,
+                  [&](RegistryKey& key) { key.writeBool(remindName, remind); });
+    return written == KeyAccess::Done && batch.commit().ok();
 }
 
 } // namespace cyclora::settings

@@ -38,4 +38,10 @@ MainSettings loadMainSettings(platform::SettingsStore& store, const QString& pro
 // written; the caller tells the user saveSettingsErrorText once.
 bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settings);
 
+// Main_Remind, "Remind me of critical days", in the same key. Older settings lack it: read on its
+// own, missing or unreadable it is off and the other settings stay. Written when the option
+// changes, since it follows what was set up in the user's session at that moment.
+bool loadRemindSetting(platform::SettingsStore& store);
+bool saveRemindSetting(platform::SettingsStore& store, bool remind);
+
 } // namespace cyclora::settings

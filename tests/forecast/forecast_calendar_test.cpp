@@ -119,3 +119,27 @@ TEST(ForecastCalendar, OneAllDayEventPerFoundDay) {
     in.personName = s("Bob");
     EXPECT_NE(uid(forecastCalendar(in)), first);
 }
+
+// An alarm sits inside each event, after its own lines, and says what the day is.
+TEST(ForecastCalendar, AlarmsGoInsideEveryEvent) {
+    CalendarInput input;
+    input.personName = s("Anna Berg");
+    input.birth = *makeDate(1970, 3, 7);
+    input.kind = ForecastKind::Critical;
+    input.found = {ForecastHit{*makeDate(2026, 12, 18), {}},
+                   ForecastHit{*makeDate(2026, 12, 24), {}}};
+    input.stamp = QDateTime(QDate(2026, 12, 13), QTime(0, 0), Qt::UTC);
+    const QByteArray plain = forecastCalendar(input);
+    EXPECT_FALSE(plain.contains("VALARM"));
+
+    input.alarmMinutes = 720;
+    const QByteArray withAlarms = forecastCalendar(input);
+    const QByteArray alarm = "TRANSP:TRANSPARENT\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                             "TRIGGER:-PT720M\r\nDESCRIPTION:Critical day for Anna Berg\r\n"
+                             "END:VALARM\r\nEND:VEVENT\r\n";
+    EXPECT_EQ(withAlarms.count(alarm), 2);
+    // Nothing else changes.
+    QByteArray stripped = withAlarms;
+    stripped.replace(alarm, "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+    EXPECT_EQ(stripped, plain);
+}

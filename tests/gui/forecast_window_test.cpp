@@ -474,6 +474,35 @@ TEST_F(ForecastWindowTest, AddToCalendarSavesTheDaysFound) {
     EXPECT_FALSE(QFile::exists(reportPath()));
 }
 
+// "Alarm" beside "Add to calendar..." gives every day an alarm the evening before.
+TEST_F(ForecastWindowTest, TheAlarmBoxAddsAnAlarmToEveryDay) {
+    start();
+    const QString ics = QDir(programFolder()).filePath(s("alarms.ics"));
+    dialogs_.queueFileName(ics);
+    throughCommand(app::Command::Forecast, [&](ForecastWindow& window) {
+        auto* alarm = in<QCheckBox>(window, "CalendarAlarm");
+        EXPECT_FALSE(alarm->isChecked());
+        EXPECT_EQ(alarm->text(), s("Alarm"));
+        EXPECT_FALSE(alarm->accessibleName().isEmpty());
+        // Beside the button, inside the window, overlapping no other control.
+        const QRect box = alarm->geometry();
+        EXPECT_TRUE(window.rect().contains(box));
+        for (const char* other : {"CanxBtn", "CalendarBtn", "GoBtn", "DaysAmnt"})
+            EXPECT_FALSE(box.intersects(in<QWidget>(window, other)->geometry())) << other;
+        alarm->click();
+        in<QTabWidget>(window, "ShowDays")->setCurrentIndex(2);
+        in<QLineEdit>(window, "DaysAmnt")->setText(s("3"));
+        click(window, "CalendarBtn");
+    });
+    QFile file(ics);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray calendar = file.readAll();
+    EXPECT_EQ(calendar.count("BEGIN:VEVENT\r\n"), 3);
+    EXPECT_EQ(calendar.count("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT360M\r\n"
+                             "DESCRIPTION:Critical day for Anna Berg\r\nEND:VALARM\r\n"),
+              3);
+}
+
 // With CYCLORA_SCREENSHOTS set to a folder: one picture per tab.
 TEST_F(ForecastWindowTest, Screenshots) {
     const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS");

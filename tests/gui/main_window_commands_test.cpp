@@ -72,7 +72,7 @@ TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
               (QStringList{s("GetDayinfo1"), s("CompareWith1"), s("ToolButton1"), s("ToolButton2"), s("Copy1"),
                            s("AddBtn"), s("-"), s("ChartSettings1"), s("Describe"), s("Prompt")}));
     EXPECT_EQ(menuCommands("OptionsMenu"),
-              (QStringList{s("ChartSettings1"), s("Describe"), s("Prompt")}));
+              (QStringList{s("ChartSettings1"), s("Describe"), s("Prompt"), s("Remind")}));
     struct Caption {
         const char* command;
         const char* text;
@@ -87,6 +87,7 @@ TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
         {"ChartSettings1", "Charts"},
         {"Describe", "Show details"},
         {"Prompt", "Show startup prompt"},
+        {"Remind", "Remind me of critical days"},
     };
     for (const Caption& c : captions)
         EXPECT_EQ(commandNamed(c.command)->text(), s(c.text)) << c.command;

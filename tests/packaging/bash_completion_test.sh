@@ -21,9 +21,9 @@ complete_words() { # the words typed, the last one being completed
 }
 fail() { echo "FAIL: $*"; exit 1; }
 
-[ "$(complete_words cyclora-cli '' | tr '\n' ' ')" = "--help --version compat day forecast help people " ] ||
+[ "$(complete_words cyclora-cli '' | tr '\n' ' ')" = "--help --version compat day forecast help people remind " ] ||
   fail "commands: $(complete_words cyclora-cli '')"
-for command in day people forecast compat; do
+for command in day people forecast compat remind; do
   offered="$(complete_words cyclora-cli "$command" --)"
   for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
     grep -qx -- "$option" <<<"$offered" || fail "$command does not offer $option"

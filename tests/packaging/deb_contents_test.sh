@@ -16,6 +16,8 @@ deb="$(ls "$work"/cyclora_"$version"_*.deb)"
 
 expected="./usr/bin/cyclora
 ./usr/bin/cyclora-cli
+./usr/lib/systemd/user/cyclora-remind.service
+./usr/lib/systemd/user/cyclora-remind.timer
 ./usr/share/applications/com.wexlo.Cyclora.desktop
 ./usr/share/bash-completion/completions/cyclora-cli
 ./usr/share/cyclora/empty.rec
@@ -56,9 +58,13 @@ awk '{print $1, $2, $6}' <<<"$listing" | while read -r mode owner path; do
 done
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 qt6-qpa-plugins; do
+for lib in libqt6core6 libqt6dbus6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 qt6-qpa-plugins; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# The reminder's service runs the packaged cyclora-cli.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/systemd/user/cyclora-remind.service |
+  grep -qx 'ExecStart=/usr/bin/cyclora-cli remind --wait 720' ||
+  fail "the reminder service does not run /usr/bin/cyclora-cli"
 [ "$(dpkg-deb -f "$deb" Package)" = cyclora ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 echo "$deb: $(wc -l <<<"$files") files, Depends: $depends"

@@ -12,8 +12,8 @@ for page in cyclora cyclora-cli; do
   [ -z "$warnings" ] || { echo "FAIL: $page: $warnings"; exit 1; }
 done
 text="$(MANWIDTH=200 man -E ascii -l "$pages/cyclora-cli.1.gz" 2>/dev/null)"
-for command in day people forecast; do
-  for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z]+' | grep -oE -- '--[a-z]+'); do
+for command in day people forecast remind; do
+  for option in $("$cli" help "$command" | grep -oE '^  (-h, )?--[a-z-]+' | grep -oE -- '--[a-z-]+'); do
     [ "$option" = "--help" ] && continue
     grep -qE -- "^ +$option( |$)" <<<"$text" || { echo "FAIL: the man page does not explain $option of $command"; exit 1; }
   done

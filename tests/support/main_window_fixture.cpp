@@ -47,6 +47,10 @@ QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) 
 app::MainWindow& MainWindowTest::start() {
     context_ = std::make_unique<session::AppContext>(session::AppContext{
         programFolder(), *settings_, messages_, dialogs_, shell_, help_, clock_});
+    context_->runProgram = [this](const QString& program, const QStringList& arguments) {
+        programsRun_.append((QStringList{program} + arguments).join(u' '));
+        return programExitCode_;
+    };
     session_ = std::make_unique<session::Session>(*context_);
     form_ = std::make_unique<app::MainWindow>(*session_);
     shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());

@@ -51,6 +51,11 @@ protected:
         return form_->findChild<T*>(QString::fromUtf8(name));
     }
 
+    // The programs the window ran (systemctl for the reminders), each as "program args...": no
+    // test touches the machine's services. Each run answers programExitCode_.
+    QStringList programsRun_;
+    int programExitCode_ = 0;
+
     // start() closes the start-up selector with OK when it comes; false leaves it to the test.
     bool answerStartupPrompt_ = true;
     cyclora::testing::TempFolder folder_;

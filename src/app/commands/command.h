@@ -28,14 +28,16 @@ enum class Command {
     ShowDetails,
     ShowStartupPrompt,
     CompareWith,
+    RemindCriticalDays,
 };
-inline constexpr int commandCount = static_cast<int>(Command::CompareWith) + 1;
+inline constexpr int commandCount = static_cast<int>(Command::RemindCriticalDays) + 1;
 
 inline constexpr std::array<std::string_view, commandCount> commandNames{
     "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6",
     "ToolButton8", "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1",
     "ExitBtn",     "MonthMinus",  "DayMinus",    "DayPlus",     "MonthPlus",
     "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",      "CompareWith1",
+    "Remind",
 };
 
 constexpr std::string_view commandName(Command command) {

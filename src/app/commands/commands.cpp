@@ -56,6 +56,8 @@ void MainWindow::buildCommands() {
         {ShowStartupPrompt, "Show startup prompt", nullptr, nullptr, -1, nullptr},
         {CompareWith, "Co&mpare with...\tAlt+M", "Compare with...", nullptr, -1,
          &MainWindow::openCompatibility},
+        {RemindCriticalDays, "Remind me of critical days", nullptr, nullptr, -1,
+         &MainWindow::toggleReminders},
     };
     static_assert(std::size(rows) == commandCount);
     for (const CommandRow& row : rows) {
@@ -85,7 +87,7 @@ void MainWindow::buildCommands() {
             [this] { promptShown_ = true; });
     connect(&command(ShowDetails), &QAction::triggered, this,
             [this] { chartSurface(session_.page()).update(); });
-    for (Command checkable : {ShowDetails, ShowStartupPrompt})
+    for (Command checkable : {ShowDetails, ShowStartupPrompt, RemindCriticalDays})
         command(checkable).setCheckable(true);
     command(ShowDetails).setVisible(false);
 }

@@ -209,7 +209,9 @@ void ForecastWindow::exportCalendar() {
     const std::optional<QString> path = context.dialogs.saveFileName(
         {QStringLiteral("Add to calendar"), QDir::homePath(), QStringLiteral("forecast.ics"),
          QStringLiteral("iCalendar files (*.ics);;All files (*)"), QStringLiteral("ics")});
-    if (path && !saveCalendar(*path, run.report, context.clock.now()))
+    const std::optional<int> alarm =
+        alarmBox_->isChecked() ? std::optional<int>(calendarAlarmMinutes) : std::nullopt;
+    if (path && !saveCalendar(*path, run.report, context.clock.now(), alarm))
         context.messages.showMessage(unableToCreateMessage(*path));
 }
 

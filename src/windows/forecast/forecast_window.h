@@ -36,6 +36,9 @@ public:
     static constexpr char windowName[] = "FindDays";
     static constexpr char goCommandName[] = "GoBtn";
     static constexpr char defaultsCommandName[] = "LoadDefBtn";
+    static constexpr char alarmBoxName[] = "CalendarAlarm";
+    // "Alarm" beside "Add to calendar...": each day's event reminds at 18:00 the evening before.
+    static constexpr int calendarAlarmMinutes = 6 * 60;
 
     explicit ForecastWindow(session::Session& session, QWidget* parent = nullptr);
 
@@ -95,6 +98,7 @@ private:
     QPushButton* defaultsButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPushButton* calendarButton_ = nullptr;
+    QCheckBox* alarmBox_ = nullptr;
     QPushButton* goButton_ = nullptr;
     QAction* defaultsAction_ = nullptr;
     QAction* goAction_ = nullptr;

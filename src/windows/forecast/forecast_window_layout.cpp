@@ -200,6 +200,10 @@ void ForecastWindow::buildBottom() {
         place(new QPushButton(l1("Add to calendar..."), this), "CalendarBtn", 130, 316, 100, 25);
     calendarButton_->setToolTip(
         l1("Save the days found as a calendar file for your calendar program"));
+    alarmBox_ = place(new QCheckBox(l1("Alarm"), this), alarmBoxName, 4, 318, 52, 20);
+    alarmBox_->setAccessibleName(l1("Alarm in the calendar"));
+    alarmBox_->setToolTip(
+        l1("Add to calendar... gives each day an alarm at 18:00 the evening before"));
     goButton_ = place(new QPushButton(l1("&Go!"), this), goCommandName, 234, 316, 64, 25);
     goButton_->setToolTip(l1("Generate Personal forecast (Alt+G)"));
     for (QPushButton* button : {defaultsButton_, closeButton_, calendarButton_, goButton_})
