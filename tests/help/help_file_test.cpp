@@ -101,7 +101,7 @@ TEST(HelpFile, EveryLinkAndPictureOfEveryPageResolvesInside) {
             }
         }
     }
-    EXPECT_EQ(pages, 8);
+    EXPECT_EQ(pages, 9);
     EXPECT_GT(internalLinks, 50);
 }
 
