@@ -29,8 +29,14 @@ else
   echo "cyclora-cli linked into $bindir"
   case ":$PATH:" in
     *":$bindir:"*) ;;
-    *) echo "$bindir is not on your PATH; add it to call cyclora-cli by its name (and for" \
-            "man cyclora-cli), e.g. in ~/.profile: export PATH=\"\$HOME/.local/bin:\$PATH\"" ;;
+    *) if grep -qs '\.local/bin' "$HOME/.profile"; then
+         echo "$bindir is not on your PATH yet; ~/.profile adds it at your next login (for" \
+              "cyclora-cli by its name and man cyclora-cli); until then:" \
+              "export PATH=\"\$HOME/.local/bin:\$PATH\""
+       else
+         echo "$bindir is not on your PATH; add it to call cyclora-cli by its name (and for" \
+              "man cyclora-cli), e.g. in ~/.profile: export PATH=\"\$HOME/.local/bin:\$PATH\""
+       fi ;;
   esac
 fi
 
