@@ -4,7 +4,9 @@ target_compile_features(cyclora_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(cyclora_options INTERFACE
   -Wall -Wextra -Wpedantic
-  -Wold-style-cast -Wconversion -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow)
+  -Wold-style-cast -Wconversion -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow
+  # clang's -Wconversion takes in sign changes, which gcc's leaves out: the same warnings on both.
+  $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
 target_compile_definitions(cyclora_options INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CONTEXTLESS_CONNECT

@@ -2,7 +2,8 @@
 # Installs the Debian packages that the given uses of Cyclora need, as scripts/packages.txt lists
 # them: install-deps.sh USE... (build, run, test, fuzz, package, screenshots). Without a use:
 # everything scripts/test.sh needs. --run-only is "build run".
-# Runs apt-get update once, and only when something is missing; safe to run again.
+# Runs apt-get update once, and only when something is missing; safe to run again. Run as a user,
+# it calls sudo for apt-get alone (and says so); run as root, apt-get directly.
 set -euo pipefail
 list="$(dirname "$0")/packages.txt"
 
@@ -34,7 +35,16 @@ while read -r package needs; do
 done <"$list"
 
 if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  if [ -n "$SUDO" ] && ! command -v sudo >/dev/null; then
+    echo "install-deps.sh: these packages are missing and sudo is not installed to install them:" \
+         "${missing[*]}; install them as root (apt-get install ...) and run this again" >&2
+    exit 1
+  fi
+  if [ -n "$SUDO" ]; then
+    echo "Installing with sudo apt-get (sudo may ask for your password): ${missing[*]}"
+  else
+    echo "Installing: ${missing[*]}"
+  fi
   $SUDO apt-get update -q
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi

@@ -11,10 +11,11 @@ _cyclora_cli() {
 
     local command=${words[1]} options
     case $command in
-        day) options="--birth --person --group --db --date --seed --json --help" ;;
-        people) options="--db --help" ;;
+        day) options="--birth --person --group --db --date --seed --json --verbose --help" ;;
+        people) options="--db --verbose --help" ;;
         forecast) options="--birth --name --person --group --db --kind --from --today --overall
-                           --all --use --mode --stress --count --out --open --ics --alarm --json --help" ;;
+                           --all --use --mode --stress --count --out --open --ics --alarm --json
+                           --verbose --help" ;;
         compat) options="--birth --name --person --group --with-birth --with-name --with
                          --with-group --db --json --help" ;;
         remind) options="--date --days --db --person --group --birth --name --dry-run --wait
@@ -44,10 +45,19 @@ _cyclora_cli() {
             return ;;
     esac
 
-    # Each option once.
-    local word remaining=""
+    # Each option once, and none that cannot go with one already given.
+    local -A conflicts=(
+        [--birth]="--person --group --db" [--name]="--person --group --db"
+        [--person]="--birth --name" [--group]="--birth --name" [--db]="--birth --name"
+        [--use]="--overall --all" [--overall]="--use --mode --all" [--all]="--use --mode --overall")
+    local word given=" ${words[*]:2:cword-2} " excluded=" " remaining=""
+    if [[ $command != people ]]; then
+        for word in "${words[@]:2:cword-2}"; do
+            [[ -n ${conflicts[$word]+set} ]] && excluded+="${conflicts[$word]} "
+        done
+    fi
     for word in $options; do
-        [[ " ${words[*]:2:cword-2} " == *" $word "* ]] || remaining+=" $word"
+        [[ $given == *" $word "* || $excluded == *" $word "* ]] || remaining+=" $word"
     done
     COMPREPLY=($(compgen -W "$remaining" -- "$cur"))
 } &&

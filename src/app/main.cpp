@@ -1,4 +1,5 @@
 // Cyclora: the program's entry.
+#include "app/before_the_window.h"
 #include "app/commands/shortcut_handler.h"
 #include "app/day_info_request.h"
 #include "app/main_window.h"
@@ -19,12 +20,17 @@
 
 int main(int argc, char** argv) {
     using namespace cyclora;
+    if (const auto answered = app::answerCommandLine(argc, argv))
+        return *answered;
     // A second start ends here, before it shows anything or touches any file.
     const platform::InstanceGuard guard(QStringLiteral("Pulsenta13_exists"));
     if (guard.alreadyExisted())
         return 0;
 
+    if (const auto ended = app::checkForADisplay())
+        return *ended;
     QApplication application(argc, argv);
+    app::displayReached();
     QApplication::setStyle(new app::ProgramStyle); // the application owns it
     // The title goes to message boxes; no display name, which X11 would append to every caption.
     const QString applicationTitle = platform::toQString(engine::applicationTitle);

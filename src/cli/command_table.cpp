@@ -12,8 +12,10 @@ constexpr OptionSpec person{"--person", "NAME",
 constexpr OptionSpec group{"--group", "NAME", "look for --person only in this group"};
 constexpr OptionSpec db{"--db", "FILE",
                         "names database to read (default: the one the window uses last, "
-                        "else db.rec in the program folder)"};
+                        "else db.rec in the program folder, else the fresh empty.rec of the "
+                        "installation)"};
 constexpr OptionSpec json{"--json", "", "print one JSON object instead of the table"};
+constexpr OptionSpec verbose{"--verbose", "", "name the names database read on stderr"};
 
 } // namespace
 
@@ -22,7 +24,7 @@ const std::vector<CommandSpec>& commandTable() {
         {"day",
          runDay,
          "day (--birth DATE | --person NAME [--group NAME] [--db FILE]) [--date DATE] [--seed N] "
-         "[--json]",
+         "[--json] [--verbose]",
          "Prints the ten rhythms of one day (day of cycle, tide, weather band, percent, * on a "
          "critical day), the overall percents and the day's description. The same person and day "
          "always get the same description; --seed picks another.",
@@ -33,23 +35,25 @@ const std::vector<CommandSpec>& commandTable() {
           db,
           {"--date", "DATE", "the day to describe (default: today)"},
           {"--seed", "N", "choose the description with this number, 0 to 4294967295"},
-          json}},
+          json,
+          verbose}},
         {"people",
          runPeople,
-         "people [--db FILE]",
+         "people [--db FILE] [--verbose]",
          "Prints the names database as the program would write it, with LF line ends. No file "
          "is changed.",
          "0 done, 1 the file holds fewer than two groups, 2 bad input or unreadable file",
-         {db}},
+         {db, verbose}},
         {"forecast",
          runForecast,
          "forecast (--birth DATE [--name NAME] | --person NAME [--group NAME] [--db FILE]) "
          "--kind sunny|rainy|critical|stresses [--from DATE] [--today DATE] [--overall PCT | "
          "--all | --use LIST [--mode or|and]] [--stress all|women|men] [--count N] [--out FILE "
-         "[--open]] [--ics FILE [--alarm MINUTES]] [--json]",
+         "[--open]] [--ics FILE [--alarm MINUTES]] [--json] [--verbose]",
          "Searches from the start day for the first days that match, as the forecast window "
          "does, and prints them, writes the HTML report or an iCalendar file of all-day events.",
-         "0 days found, 1 nothing found, 2 bad input or a file that cannot be written",
+         "0 days found, 1 nothing found, 2 bad input, a file that cannot be written or a report "
+         "that cannot be opened",
          {birth,
           {"--name", "NAME", "the name the report shows (with --birth)"},
           person,
@@ -78,7 +82,8 @@ const std::vector<CommandSpec>& commandTable() {
           {"--alarm", "MINUTES",
            "give each event of --ics an alarm this many minutes before the day begins, 0 to "
            "10080 (720: noon the day before)"},
-          json}},
+          json,
+          verbose}},
         {"remind",
          runRemind,
          "remind [--date DATE] [--days N] [--db FILE] [--person NAME [--group NAME] | --birth "

@@ -69,6 +69,18 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
     std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
 }
 
+// The description's texts end their sentences with a blank, for the window's running text; a
+// terminal line ends at its last word.
+std::string withoutTrailingBlanks(const std::string& text) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines += line.substr(0, line.find_last_not_of(" \t") + 1) + '\n';
+    if (!lines.empty())
+        lines.pop_back();
+    return lines;
+}
+
 void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& record,
                 const RhythmRows& rows, const std::vector<DescriptionEntry>& entries) {
     std::cout << "Born " << formatDateLong(birth) << ", day " << formatDateLong(date)
@@ -99,7 +111,7 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
         if (e.kind == DescriptionEntry::Kind::Title)
             std::cout << "[ " << e.text << " ]\n";
         else
-            std::cout << e.text << (e.text.ends_with('\n') ? "" : "\n");
+            std::cout << withoutTrailingBlanks(e.text) << "\n";
     }
 }
 

@@ -200,7 +200,8 @@ void printTable(const ReportInput& report) {
     if (const auto mode = reportSearchMode(report.query))
         std::cout << "  Search mode: " << (*mode == SearchMode::Or ? "OR" : "AND") << "\n";
     std::cout << "From " << longDate(outcome.start) << " to " << longDate(outcome.end) << ", "
-              << outcome.found.size() << " days found\n\n";
+              << outcome.found.size() << (outcome.found.size() == 1 ? " day" : " days")
+              << " found\n\n";
     std::cout << std::left << std::setw(13) << "Date" << std::right;
     static constexpr int widths[] = {10, 11, 14, 11};
     for (std::size_t i = 0; i < engine::primaryRhythms.size(); ++i)
@@ -218,8 +219,10 @@ void printTable(const ReportInput& report) {
         cell(11, d.emotional, d.emotionalCritical);
         cell(14, d.intellectual, d.intellectualCritical);
         cell(11, d.intuitive, d.intuitiveCritical);
-        std::cout << std::right << std::setw(7) << (std::to_string(d.overall) + "%") << "  "
-                  << std::string(static_cast<std::size_t>(d.criticalCount), '*') << "\n";
+        std::cout << std::right << std::setw(7) << (std::to_string(d.overall) + "%");
+        if (d.criticalCount > 0)
+            std::cout << "  " << std::string(static_cast<std::size_t>(d.criticalCount), '*');
+        std::cout << "\n";
     }
     std::cout << "(* critical day)\n";
 }
@@ -324,13 +327,14 @@ int runForecast(const std::vector<std::string>& argv) {
                  todayText ? QDateTime(platform::fromSerial(todayDate), QTime(0, 0), Qt::UTC)
                            : QDateTime::currentDateTimeUtc(),
                  alarmMinutes);
-    if (args.flag("--open"))
-        shell.open(q(*args.value("--out")));
+    // The files stay written when no browser opens them; the caller still hears of it.
+    const bool opened = !args.flag("--open") || shell.open(q(*args.value("--out")));
     if (args.flag("--json"))
         printJson(report.outcome);
     else if (!args.value("--out") && !toStandardOutput(args.value("--ics")))
         printTable(report);
-    return finishStandardOutput();
+    const int status = finishStandardOutput();
+    return status != 0 || opened ? status : 2;
 }
 
 } // namespace cyclora::cli

@@ -19,7 +19,8 @@ int runPeople(const std::vector<std::string>& argv) {
     namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
     switch (read.status) {
     case namesdb::DatabaseFileRead::Status::Missing:
-        std::cerr << "cyclora-cli: no names database at " << shownPath << "\n";
+        std::cerr << "cyclora-cli: no names database at " << shownPath
+                  << " (--db FILE names one)\n";
         return 2;
     case namesdb::DatabaseFileRead::Status::Refused:
     case namesdb::DatabaseFileRead::Status::Unreadable:

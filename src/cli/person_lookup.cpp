@@ -9,11 +9,15 @@
 #include <QDate>
 #include <QDir>
 
+#include <iostream>
+
 namespace cyclora::cli {
 
 namespace {
 
 std::string text(const QString& s) { return s.toStdString(); }
+
+const char* const missingDatabaseHint = " (--db FILE names one; --birth DATE needs none)";
 
 QString storedDatabasePath() {
     try {
@@ -33,7 +37,8 @@ QString storedDatabasePath() {
 namesdb::NamesDatabase readNamesDatabase(const QString& path) {
     namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
     if (read.status == namesdb::DatabaseFileRead::Status::Missing)
-        throw CliError("no names database at " + text(QDir::toNativeSeparators(path)));
+        throw CliError("no names database at " + text(QDir::toNativeSeparators(path)) +
+                       missingDatabaseHint);
     if (read.status != namesdb::DatabaseFileRead::Status::Ok)
         throw CliError("cannot read the names database " + text(QDir::toNativeSeparators(path)) +
                        ": " + text(read.error));
@@ -42,13 +47,33 @@ namesdb::NamesDatabase readNamesDatabase(const QString& path) {
     return database;
 }
 
-QString databasePathFromArgs(const CliArgs& args) {
-    if (const auto db = args.value("--db"))
-        return QString::fromStdString(*db);
+namespace {
+
+QString defaultDatabasePath() {
     const QString stored = storedDatabasePath();
     if (namesdb::databaseFileExists(stored))
         return stored;
-    return platform::programFolder().file(QStringLiteral("db.rec"));
+    const platform::ProgramFolder folder = platform::programFolder();
+    const QString database = folder.file(QStringLiteral("db.rec"));
+    if (namesdb::databaseFileExists(database))
+        return database;
+    // The window turns empty.rec into db.rec at its first start; until then the commands answer
+    // from the fresh database: the copy waiting in the program folder, else the shipped one.
+    for (const QString& fresh : {folder.file(QStringLiteral("empty.rec")),
+                                 folder.shippedFile(QStringLiteral("empty.rec"))})
+        if (namesdb::databaseFileExists(fresh))
+            return fresh;
+    return database;
+}
+
+} // namespace
+
+QString databasePathFromArgs(const CliArgs& args) {
+    const auto db = args.value("--db");
+    const QString path = db ? QString::fromStdString(*db) : defaultDatabasePath();
+    if (args.flag("--verbose"))
+        std::cerr << "cyclora-cli: names database " << text(QDir::toNativeSeparators(path)) << "\n";
+    return path;
 }
 
 ChosenPerson personFromArgs(const CliArgs& args, const PersonOptions& options) {

@@ -88,7 +88,7 @@ TEST_F(CliCalendarEnd, TableReportAndCalendarShowTheLastDay) {
     const CliResult table = run("27.12.9999", {s("--kind"), s("critical"), s("--all")},
                                 {s("--count"), s("3")}, criticalAtTheEnd);
     ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
-    EXPECT_TRUE(table.out.contains(s("From 27 Dec 9999 to 31 Dec 9999, 1 days found")))
+    EXPECT_TRUE(table.out.contains(s("From 27 Dec 9999 to 31 Dec 9999, 1 day found")))
         << table.out.toStdString();
     EXPECT_TRUE(table.out.contains(s("\n31 Dec 9999 "))) << table.out.toStdString();
 

@@ -156,6 +156,22 @@ TEST_F(CliForecast, ReportFileAndOpening) {
     EXPECT_EQ(dir.readBytes(opened), out.toUtf8());
 }
 
+// Without a browser to open it, the report stays written and the exit status says it was not
+// opened.
+TEST_F(CliForecast, ReportThatNoBrowserOpensIsAnError) {
+    const QString bin = dir.path(s("no-opener"));
+    QDir().mkpath(bin);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(s("PATH"), bin);
+    const QString out = dir.path(s("forecast.htm"));
+    const CliResult r = run(person() + QStringList{s("--kind"), s("critical"), s("--count"), s("1"),
+                                                   s("--out"), out, s("--open")},
+                            env);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(s("could not open"))) << r.err.toStdString();
+    EXPECT_TRUE(dir.readBytes(out).startsWith("<html><head>"));
+}
+
 TEST_F(CliForecast, CalendarFile) {
     const QString ics = dir.path(s("days.ics"));
     const CliResult r = run(person() + QStringList{s("--kind"), s("critical"), s("--count"), s("3"),

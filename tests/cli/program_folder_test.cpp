@@ -63,3 +63,58 @@ TEST_F(CliProgramFolder, PortableReadsTheDatabaseBesideTheBinary) {
         EXPECT_TRUE(r.out.startsWith(s("#Beside\n"))) << r.out.toStdString();
     }
 }
+
+// Before the window's first start there is no db.rec: the commands answer from the fresh database,
+// the copy waiting in the program folder before the shipped one, and change nothing.
+TEST_F(CliProgramFolder, WithoutADatabaseReadsTheFreshOneAndSaysWhichWithVerbose) {
+    const QByteArray shipped = "#My profiles\r\n#Celebrities\r\nAbraham Lincoln|12.02.1809|M\r\n";
+    const QByteArray waiting = "#My profiles\r\n#Celebrities\r\nAda Lovelace|10.12.1815|F\r\n";
+    struct Case {
+        const char* binaryFolder;
+        std::vector<std::pair<const char*, QByteArray>> files;
+        const char* read;
+        const char* person;
+    };
+    const Case cases[] = {
+        {"usr/bin",
+         {{"usr/share/cyclora/empty.rec", shipped}},
+         "usr/share/cyclora/empty.rec",
+         "Abraham Lincoln"},
+        {"usr/bin",
+         {{"usr/share/cyclora/empty.rec", shipped}, {"data/cyclora/empty.rec", waiting}},
+         "data/cyclora/empty.rec",
+         "Ada Lovelace"},
+        {"portable", {{"portable/empty.rec", shipped}}, "portable/empty.rec", "Abraham Lincoln"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.read);
+        QDir(path("data")).removeRecursively();
+        for (const auto& [file, bytes] : c.files)
+            write(file, bytes);
+        peopleFrom(c.binaryFolder); // places the binary
+        const QString binary = path(c.binaryFolder) + s("/cyclora-cli");
+
+        const CliResult people = runCliAt(binary, {s("people"), s("--verbose")}, env_);
+        ASSERT_EQ(people.exitCode, 0) << people.err.toStdString();
+        EXPECT_TRUE(people.out.contains(s("#Celebrities\n") + s(c.person) + u'|'))
+            << people.out.toStdString();
+        EXPECT_EQ(people.err, s("cyclora-cli: names database ") + path(c.read) + u'\n');
+
+        const CliResult day = runCliAt(
+            binary,
+            {s("day"), s("--person"), s(c.person), s("--date"), s("01.01.2000"), s("--verbose")},
+            env_);
+        ASSERT_EQ(day.exitCode, 0) << day.err.toStdString();
+        EXPECT_TRUE(day.err.contains(path(c.read))) << day.err.toStdString();
+        // Without --verbose nothing goes to stderr.
+        EXPECT_TRUE(runCliAt(binary, {s("people")}, env_).err.isEmpty());
+
+        for (const auto& [file, bytes] : c.files)
+            EXPECT_EQ(dir_.readBytes(s(file)), bytes) << file;
+        EXPECT_FALSE(QFileInfo::exists(path(c.binaryFolder) + s("/db.rec")));
+        EXPECT_FALSE(QFileInfo::exists(path("data/cyclora/db.rec")));
+        EXPECT_FALSE(QFileInfo::exists(path("settings/cyclora.reg")));
+        for (const auto& [file, bytes] : c.files)
+            QFile::remove(path(file));
+    }
+}

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -415,11 +416,11 @@ TEST_F(DayInfoTest, PositionIsStoredAtCloseAndRestoredAtCreation) {
     EXPECT_EQ(dayInfo().pos(), stored);
 }
 
-// Screenshots of the three views: CYCLORA_SCREENSHOTS=<folder>.
+// Pictures of the three views, in CYCLORA_SCREENSHOTS=<folder> when set, else in a folder of the
+// test's own: each view draws and saves.
 TEST_F(DayInfoTest, Screenshots) {
-    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "set CYCLORA_SCREENSHOTS to a folder";
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS", scratch.path());
     setDate(QDate(2026, 12, 12));
     openFromToolbar();
     for (const char* view : {"PrimaryBtn", "SecondaryBtn", "IchingBtn"}) {

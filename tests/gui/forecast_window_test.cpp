@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -503,11 +504,11 @@ TEST_F(ForecastWindowTest, TheAlarmBoxAddsAnAlarmToEveryDay) {
               3);
 }
 
-// With CYCLORA_SCREENSHOTS set to a folder: one picture per tab.
+// One picture per tab, in CYCLORA_SCREENSHOTS=<folder> when set, else in a folder of the test's
+// own: each tab draws and saves.
 TEST_F(ForecastWindowTest, Screenshots) {
-    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "CYCLORA_SCREENSHOTS not set";
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS", scratch.path());
     start();
     const auto window = openWindow();
     click(*window, "Sphcheck");

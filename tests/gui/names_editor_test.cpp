@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace cyclora;
@@ -640,6 +642,45 @@ TEST_F(StartupPromptTest, TheSelectorChoosesThePersonAndCanTurnItselfOff) {
     EXPECT_EQ(shown, 1);
     w.close();
     EXPECT_EQ(storedSetting(s("Main_ShowPrompt")).toInt(), 0);
+}
+
+// Long names are shown whole, without a sideways scroll, in every group; a name longer than the
+// screen allows keeps the selector on the screen.
+TEST_F(StartupPromptTest, TheListsShowWholeNamesWithinTheScreen) {
+    const QString longName = s("Alexander Sergeyevich Pushkin of Tsarskoye Selo");
+    const QString longGroup = s("Poets and playwrights of Russia");
+    const QString huge(200, u'W');
+    for (const bool tooLong : {false, true}) {
+        SCOPED_TRACE(tooLong);
+        writeDatabase({s("#My profiles"), s("Ann|01.01.1990|F"), s("#") + longGroup,
+                       (tooLong ? huge : longName) + s("|06.06.1799|M"), s("#Others"),
+                       s("Abraham Lincoln|12.02.1809|M")});
+        answerStartupPrompt_ = false;
+        bool shown = false;
+        whenModal(s("SelForm"), [&](QWidget& selector) {
+            shown = true;
+            screenshot(selector, tooLong ? "selector-too-long" : "selector-long-names");
+            const auto* groups = in<QListView>(selector, "GroupSel");
+            const auto* persons = in<QListView>(selector, "NameSel");
+            for (const QListView* list : {groups, persons}) {
+                EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+                EXPECT_LE(list->mapTo(&selector, QPoint(list->width(), 0)).x(), selector.width());
+            }
+            const int textRoom = groups->viewport()->width() - 20;
+            EXPECT_GE(textRoom, groups->fontMetrics().horizontalAdvance(longGroup));
+            if (tooLong) {
+                EXPECT_LE(selector.frameGeometry().width(),
+                          selector.screen()->availableGeometry().width());
+            } else {
+                EXPECT_GE(persons->viewport()->width() - 20,
+                          persons->fontMetrics().horizontalAdvance(longName));
+            }
+            click(selector, "OKButton");
+        });
+        start();
+        EXPECT_TRUE(shown);
+        form_.reset();
+    }
 }
 
 TEST_F(StartupPromptTest, NotShownWhenTheOptionIsOff) {

@@ -116,6 +116,12 @@ TEST(HelpFile, ContentsAndIndexLeadToPagesInside) {
             const QString page = u'/' + local.section(u'#', 0, 0);
             pages.insert(page);
             EXPECT_TRUE(file.contains(page)) << list << ": " << local.toStdString();
+            // An entry leading to a place on a page finds that place.
+            const QString anchor = local.section(u'#', 1);
+            if (const std::optional<QByteArray> html = file.read(page); html && !anchor.isEmpty()) {
+                EXPECT_TRUE(html->contains("name=\"" + anchor.toUtf8() + '"'))
+                    << list << ": " << local.toStdString();
+            }
         }
         // Each topic page can be found from the list.
         for (HelpTopic topic : topics)

@@ -30,6 +30,22 @@ for command in day people forecast compat remind; do
   done
 done
 complete_words cyclora-cli day --json -- | grep -qx -- --json && fail "--json offered twice"
+# Options that cannot go with one already given are not offered; the others still are.
+while read -r command given value refused; do
+  offered="$(complete_words cyclora-cli "$command" "$given" "$value" --)"
+  for option in $refused; do
+    grep -qx -- "$option" <<<"$offered" && fail "$command $given offers $option"
+  done
+  grep -qx -- --verbose <<<"$offered" || fail "$command $given does not offer --verbose"
+done <<'EOF'
+day --birth 1.1.2000 --person --group --db
+day --person Ann --birth
+forecast --birth 1.1.2000 --person --group --db
+forecast --person Ann --name --birth
+forecast --group Ones --birth --name
+forecast --use physical=75 --overall --all
+forecast --overall 75 --use --mode --all
+EOF
 [ "$(complete_words cyclora-cli forecast --kind '' | tr '\n' ' ')" = "critical rainy stresses sunny " ] ||
   fail "--kind values"
 [ "$(complete_words cyclora-cli forecast --use physical,int | tr '\n' ' ')" = \

@@ -4,6 +4,7 @@
 #include "windows/names/names_dialog.h"
 
 class QCheckBox;
+class QGroupBox;
 class QListView;
 class QPushButton;
 
@@ -26,9 +27,13 @@ public:
 
 private:
     void showChosenGroup();
+    // As wide as the longest group and person names need, within the screen.
+    void fitListsToNames();
 
     session::GroupListModel* groups_ = nullptr;
     session::PersonListModel* persons_ = nullptr;
+    QGroupBox* groupBox1_ = nullptr;
+    QGroupBox* groupBox2_ = nullptr;
     QListView* groupList_ = nullptr;
     QListView* personList_ = nullptr;
     QPushButton* okButton_ = nullptr;
