@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
@@ -142,11 +143,11 @@ TEST_F(RemindersTest, AReminderOpensTheDayInfoOfItsPersonAndDay) {
     EXPECT_EQ(session().calculationDate(), QDate(2026, 12, 18));
 }
 
-// With CYCLORA_SCREENSHOTS set to a folder: the main window with the reminders on.
+// The main window with the reminders on, in CYCLORA_SCREENSHOTS=<folder> when set, else in a
+// folder of the test's own.
 TEST_F(RemindersTest, Screenshot) {
-    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "CYCLORA_SCREENSHOTS not set";
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS", scratch.path());
     clock_.set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
     app::MainWindow& w = start();
     option().trigger();
