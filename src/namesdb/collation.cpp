@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace cyclora::namesdb {
 
@@ -51,20 +52,27 @@ public:
                 ++rank;
             weight_[chars[i].unicode()] = static_cast<std::uint8_t>(rank);
         }
-        QStringList texts;
+        // The texts of one and two characters, kept on the stack: thousands of them are checked.
+        struct Text {
+            std::array<QChar, 2> chars;
+            qsizetype size;
+            QStringView view() const { return QStringView(chars.data(), size); }
+        };
+        std::vector<Text> texts;
+        texts.reserve(static_cast<std::size_t>(chars.size() * (chars.size() + 1)));
         for (QChar a : std::as_const(chars)) {
-            texts.append(QString(a));
+            texts.push_back({{a, QChar()}, 1});
             for (QChar b : std::as_const(chars))
-                texts.append(QString(a) + b);
+                texts.push_back({{a, b}, 2});
         }
         // Put in the weights' order, which costs no collation call; both orders are total
         // preorders, so agreeing on every neighbouring pair means agreeing on every pair.
-        std::stable_sort(texts.begin(), texts.end(), [this](const QString& a, const QString& b) {
-            return *compare(a, b) < 0;
+        std::stable_sort(texts.begin(), texts.end(), [this](const Text& a, const Text& b) {
+            return *compare(a.view(), b.view()) < 0;
         });
-        for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
-            if (*compare(texts[i], texts[i + 1]) !=
-                sign(collator.compare(texts[i], texts[i + 1])))
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+            if (*compare(texts[i].view(), texts[i + 1].view()) !=
+                sign(collator.compare(texts[i].view(), texts[i + 1].view())))
                 return;
         }
         valid_ = true;
