@@ -101,16 +101,15 @@ public:
     quint64 prefixKey(QStringView text) const {
         if (!valid_)
             return 0;
+        const qsizetype count = std::min<qsizetype>(text.size(), 8);
         quint64 key = 0;
-        for (qsizetype i = 0; i < 8; ++i) {
-            quint64 w = 0;
-            if (i < text.size()) {
-                if (!printable(text[i]))
-                    return 0;
-                w = weight_[text[i].unicode()] + 1u;
-            }
-            key = key << 7 | w;
+        for (qsizetype i = 0; i < count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < firstPrintable || c > lastPrintable)
+                return 0;
+            key = key << 7 | (weight_[c] + 1u);
         }
+        key <<= 7 * (8 - count);
         return key | quint64(1) << 63;
     }
 
