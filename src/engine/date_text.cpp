@@ -24,15 +24,14 @@ std::int32_t field(std::string_view text, std::size_t pos, std::size_t count) {
 std::optional<std::array<std::int32_t, 3>> plainDigits(std::string_view text) {
     if (text.size() < 10)
         return std::nullopt;
-    std::int32_t digits[10];
-    for (const std::size_t at : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) {
-        if (text[at] < '0' || text[at] > '9')
-            return std::nullopt;
-        digits[at] = text[at] - '0';
-    }
+    const auto digit = [&text](std::size_t at) { return text[at] - '0'; };
+    const auto isDigit = [&text](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    if (!(isDigit(0) && isDigit(1) && isDigit(3) && isDigit(4) && isDigit(6) && isDigit(7) &&
+          isDigit(8) && isDigit(9)))
+        return std::nullopt;
     return std::array<std::int32_t, 3>{
-        digits[0] * 10 + digits[1], digits[3] * 10 + digits[4],
-        ((digits[6] * 10 + digits[7]) * 10 + digits[8]) * 10 + digits[9]};
+        digit(0) * 10 + digit(1), digit(3) * 10 + digit(4),
+        ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9)};
 }
 
 } // namespace

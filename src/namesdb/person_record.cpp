@@ -39,12 +39,13 @@ Person::Person(PersonRecord record) : record_(std::move(record)) {
     char ascii[32];
     std::string other;
     std::string_view bytes;
-    const bool short_ascii =
-        date.size() <= qsizetype(sizeof ascii) &&
-        std::all_of(date.begin(), date.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (short_ascii) {
-        for (qsizetype i = 0; i < date.size(); ++i)
-            ascii[i] = static_cast<char>(date[i].unicode());
+    bool shortAscii = date.size() <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; shortAscii && i < date.size(); ++i) {
+        const char16_t c = date[i].unicode();
+        shortAscii = c < 0x80;
+        ascii[i] = static_cast<char>(c);
+    }
+    if (shortAscii) {
         bytes = std::string_view(ascii, std::size_t(date.size()));
     } else {
         other = date.toString().toStdString();
