@@ -3,7 +3,6 @@
 #include "engine/date_text.h"
 #include "platform/qt_dates.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
