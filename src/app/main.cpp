@@ -61,5 +61,12 @@ int main(int argc, char** argv) {
         else
             mainWindow.openDayInfoFor(request->group, request->person, request->date);
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Places of windows closed after the main window's own close; a place not written only
+    // means that window is centred next time.
+    try {
+        settings.writePending();
+    } catch (const platform::SettingsError&) {
+    }
+    return status;
 }

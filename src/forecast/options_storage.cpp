@@ -105,9 +105,10 @@ void saveForecastOptions(const ForecastOptions& options, platform::SettingsStore
             key.writeString(QStringLiteral("DaysAmnt"), options.dayCountText());
             key.writeInteger(QStringLiteral("Str_mode"), storedStressMode(options.stress()));
         });
-    // What was written before a failure stays; the next load falls back to the defaults if need be.
+    // Kept for the program's close, like the window's place: closing the window writes no file.
+    // What was stored before a failure stays; the next load falls back to the defaults if need be.
     if (written != KeyAccess::NotOpened)
-        batch.commit();
+        batch.commitLater();
 }
 
 } // namespace cyclora::forecast

@@ -97,12 +97,18 @@ void SettingsStore::save(const regfile::Document& document) {
         throw SettingsError(written.error);
     damaged_ = false;
     damagedBytes_.clear();
+    pending_ = false;
 }
 
 void SettingsStore::store(regfile::Document next) {
     if (batchDepth_ == 0)
         save(next);
     document_ = std::move(next);
+}
+
+void SettingsStore::writePending() {
+    if (pending_ && batchDepth_ == 0)
+        save(document_);
 }
 
 bool SettingsStore::keyExists(const QString& keyPath) const {
@@ -206,6 +212,14 @@ WriteResult SettingsBatch::commit() {
         return {QString::fromStdString(error.what())};
     }
     return {};
+}
+
+void SettingsBatch::commitLater() {
+    if (finished_)
+        return;
+    finished_ = true;
+    --store_.batchDepth_;
+    store_.pending_ = true;
 }
 
 RegistryKey::RegistryKey(SettingsStore& store) : store_(store) {}

@@ -59,6 +59,11 @@ public:
     // the file is written only when the batch commits.
     void setValue(const QString& keyPath, const QString& name, const QVariant& value);
 
+    // Values kept by a batch committed for later are written now, if the file was not written
+    // since. Throws SettingsError on failure.
+    void writePending();
+    bool hasPending() const { return pending_; }
+
 private:
     friend class SettingsBatch;
 
@@ -74,6 +79,7 @@ private:
     QString unreadableReason_;
     QByteArray damagedBytes_;
     int batchDepth_ = 0;
+    bool pending_ = false; // values a batch kept for the next write
 };
 
 // Collects the writes of one occasion (a window's close) so the file is written once, as one
@@ -88,6 +94,10 @@ public:
     SettingsBatch& operator=(const SettingsBatch&) = delete;
 
     WriteResult commit();
+    // Keeps the batch's values in the store for its next write instead of writing now: what a
+    // window's close remembers (its place) is written with the program's own close, so opening
+    // and closing a window costs no write of the file.
+    void commitLater();
 
 private:
     SettingsStore& store_;

@@ -54,9 +54,10 @@ void saveWindowPosition(platform::SettingsStore& store, const QString& component
                                                 key.writeInteger(widthName, geometry.width);
                                             }
                                         });
-    // A position that cannot be stored only means the window is centred next time.
+    // Written with the program's close (or any write before it); a position that cannot be
+    // stored only means the window is centred next time.
     if (written != KeyAccess::NotOpened)
-        batch.commit();
+        batch.commitLater();
 }
 
 void saveWindowPosition(platform::SettingsStore& store, const QString& componentName,

@@ -82,6 +82,7 @@ TEST_F(ForecastOptionsStorage, RoundTripWithOrRestored) {
     {
         SettingsStore settings(path());
         saveForecastOptions(o, settings);
+        settings.writePending(); // as the program's close does
     }
     ForecastOptions expected = o;
     expected.setMode(Sunny, SearchMode::Or);
@@ -93,6 +94,7 @@ TEST_F(ForecastOptionsStorage, WritesTheValuesInOrder) {
     {
         SettingsStore settings(path());
         saveForecastOptions(ForecastOptions(), settings);
+        settings.writePending(); // as the program's close does
     }
     const QString text = QString::fromUtf8(dir.readBytes(path()));
     qsizetype last = -1;

@@ -80,6 +80,7 @@ TEST_F(WindowPositionTest, ReadsWhatIsStoredAndCentresOnAnyGap) {
 TEST_F(WindowPositionTest, SavesTopLeftAndForTheMainWindowItsSize) {
     settings::saveWindowPosition(store(), s("MainForm"), {10, 20, 575, 722});
     settings::saveWindowPosition(store(), s("AboutBox"), {30, 40, 100, 200});
+    store().writePending();
     platform::SettingsStore next = reread();
     const WindowPosition main = settings::loadWindowPosition(next, s("MainForm"));
     EXPECT_EQ(main.placement, Placement::Designed);
@@ -92,10 +93,14 @@ TEST_F(WindowPositionTest, SavesTopLeftAndForTheMainWindowItsSize) {
     EXPECT_FALSE(next.value(aboutKey, s("Height")).isValid());
 }
 
-TEST_F(WindowPositionTest, AFailedSaveIsSilent) {
+// A window's close writes no file: its place waits for the next write, the program's close.
+TEST_F(WindowPositionTest, APlaceWaitsForTheNextWriteAndAFailedOneIsSilent) {
     set(aboutKey, "Top", 1);
+    settings::saveWindowPosition(store(), s("AboutBox"), {5, 6, 0, 0});
+    EXPECT_EQ(store().value(aboutKey, s("Top")), QVariant(5));
+    EXPECT_EQ(reread().value(aboutKey, s("Top")), QVariant(1));
+    EXPECT_TRUE(store().hasPending());
     makeUnwritable();
-    EXPECT_NO_THROW(settings::saveWindowPosition(store(), s("AboutBox"), {5, 6, 0, 0}));
-    EXPECT_NO_THROW(settings::saveWindowPosition(store(), s("DayInfo"), {5, 6, 0, 0}));
-    EXPECT_EQ(store().value(aboutKey, s("Top")), QVariant(1));
+    EXPECT_NO_THROW(settings::saveWindowPosition(store(), s("DayInfo"), {7, 8, 0, 0}));
+    EXPECT_THROW(store().writePending(), platform::SettingsError);
 }

@@ -40,7 +40,9 @@ void MainWindowTest::setSetting(const QString& name, const QVariant& value, cons
 }
 
 QVariant MainWindowTest::storedSetting(const QString& name, const QString& key) const {
-    // Read the file afresh, as the next start would.
+    // Read the file afresh, as the next start would once this program has ended: the places of
+    // closed windows are written then.
+    settings_->writePending();
     return platform::SettingsStore(settingsPath()).value(key, name);
 }
 
