@@ -1,10 +1,16 @@
 #include "app/chart_surface.h"
 
+#include "app/chart_accessible.h"
+
 #include "charts/day_tooltip.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStyle>
 #include <QToolTip>
 
 namespace cyclora::app {
@@ -15,6 +21,43 @@ ChartSurface::ChartSurface(engine::RhythmFamily page, const charts::ChartGeometr
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const char* const names[] = {"Image1", "Image2", "ImageIC"};
     setObjectName(QLatin1String(names[static_cast<int>(page)]));
+    installChartAccessibility();
+    // A stop of its own in the Tab order: the keyboard's way to the chart's values.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ChartSurface::announceDay() { announceChartDay(*this); }
+
+void ChartSurface::keyPressEvent(QKeyEvent* event) {
+    const int rows = static_cast<int>(charts::pageRhythms(page_).size());
+    const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if (step == 0 || event->modifiers() != Qt::NoModifier || rows == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    currentRow_ = (currentRow_ + step + rows) % rows;
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* cell = currentChartCell(*this)) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+void ChartSurface::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* cell = currentChartCell(*this)) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+void ChartSurface::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ChartSurface::paintOn(QPainter& painter) const {
@@ -50,6 +93,14 @@ void ChartSurface::paintEvent(QPaintEvent*) {
     if (!input_().attributes || size() != QSize(geometry_.surfaceWidth, geometry_.surfaceHeight))
         painter.fillRect(rect(), Qt::white);
     paintOn(painter);
+    // The focus frames the calculation date's column, whose values the keyboard reaches.
+    if (hasFocus() && geometry_.columnWidth > 0) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = QRect(geometry_.columnLeft(charts::calculationColumn), 1,
+                           geometry_.columnWidth, height() - 2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 void ChartSurface::mousePressEvent(QMouseEvent* event) {

@@ -11,10 +11,17 @@
     atspi.py wait WINDOW                waits until the window is in the tree
     atspi.py focused WINDOW             "ROLE NAME" of the control that has the keyboard focus
     atspi.py rows WINDOW NAME           a table's rows, its cells' texts joined by tabs
+    atspi.py headers WINDOW NAME        a table's column headers, one a line
+    atspi.py current WINDOW NAME        the name of a table's selected (current) cell
+    atspi.py tabs WINDOW                presses Tab (xdotool) until the focus comes back to where
+                                        it started: "ROLE NAME" of each control reached, in order
+    atspi.py stops WINDOW               "ROLE NAME" of every enabled control the keyboard can
+                                        focus that is showing, one a line
 
 WINDOW is a window's accessible name exactly: its title unless the window sets a name. Exit
 status 1 with a message on stderr when something is not found or not as asked.
 """
+import subprocess
 import sys
 import time
 
@@ -124,11 +131,71 @@ def rows(title, name):
     return 0
 
 
+def headers(title, name):
+    table = find(window(title), "table", name).queryTable()
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        print(header.name if header is not None else "")
+    return 0
+
+
+def current(title, name):
+    table = find(window(title), "table", name)
+    for i in range(table.childCount):
+        cell = table.getChildAtIndex(i)
+        if cell is not None and cell.getState().contains(pyatspi.STATE_SELECTED):
+            print(cell.name)
+            return 0
+    fail(f"no current cell in {name!r}")
+
+
+def focused_node(root):
+    # The control with the focus, not a container around it; a tab counts only while its tab
+    # list has the focus (Qt marks the current tab focused either way).
+    for node in nodes(root):
+        state = node.getState()
+        if (node.getRole() in CONTROL_ROLES and showing(node) and
+                state.contains(pyatspi.STATE_FOCUSED) and
+                (node.getRole() != pyatspi.ROLE_PAGE_TAB or
+                 node.parent.getState().contains(pyatspi.STATE_FOCUSED))):
+            return node
+    return None
+
+
+def describe(node):
+    return f"{node.getRoleName()} {node.name}" if node is not None else "(nothing)"
+
+
+def tabs(title):
+    # The focus may sit in a control's part (a cell of a table): the control is what is reported.
+    root = window(title)
+    first = describe(focused_node(root))
+    print(first)
+    for _ in range(60):
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        time.sleep(0.25)
+        reached = describe(focused_node(root))
+        if reached == first:
+            return 0
+        print(reached)
+    fail(f"Tab never came back to {first!r} in {title!r}")
+
+
+def stops(title):
+    for node in nodes(window(title)):
+        state = node.getState()
+        if (node.getRole() in CONTROL_ROLES and showing(node) and
+                state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_ENABLED)):
+            print(describe(node))
+    return 0
+
+
 def main(argv):
     # Each command with the numbers of words it takes.
     commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
                 "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1}),
-                "focused": (focused, {1}), "rows": (rows, {2})}
+                "focused": (focused, {1}), "rows": (rows, {2}), "headers": (headers, {2}),
+                "current": (current, {2}), "tabs": (tabs, {1}), "stops": (stops, {1})}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]
