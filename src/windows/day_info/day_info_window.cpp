@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -72,15 +73,27 @@ private:
     std::function<void()> clicked_;
 };
 
+// The window is a dialog to a screen reader, named by its caption, though it is a plain widget.
+QAccessibleInterface* dialogFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(DayInfoWindow::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    return nullptr;
+}
+
 } // namespace
 
 DayInfoWindow::DayInfoWindow(session::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(dialogFactory);
+        return true;
+    }();
+    (void)accessible;
     setObjectName(QLatin1String(windowName));
     setWindowTitle(s(" Pulsenta: Day Info"));
-    setAccessibleName(s("Day Info"));
     setFixedSize(594, 337);
     // Created once with the main window; closing only hides it.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -161,8 +174,12 @@ void DayInfoWindow::buildControls() {
     descriptionText_->setFrameShape(QFrame::NoFrame);
     descriptionText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     descriptionText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    descriptionText_->setCursorWidth(0); // read-only: never a caret
-    descriptionText_->setFocusPolicy(Qt::ClickFocus);
+    // A stop in the Tab order whose lines the arrow keys read; the caret shows only with the focus.
+    descriptionText_->setCursorWidth(0);
+    descriptionText_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
+    descriptionText_->setTabChangesFocus(true);
+    descriptionText_->installEventFilter(this);
     QPalette white = descriptionText_->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
@@ -194,7 +211,8 @@ void DayInfoWindow::buildControls() {
         action->setCheckable(true);
         action->setData(static_cast<int>(row.view));
         viewGroup_->addAction(action);
-        addButton(action, x);
+        // One of three views: radio buttons to a screen reader, as to the eye.
+        addButton(action, x)->setAutoExclusive(true);
         x += 24;
         const engine::RhythmFamily view = row.view;
         connect(action, &QAction::triggered, this, [this, view] { selectView(view); });
@@ -230,6 +248,7 @@ void DayInfoWindow::showDayOffset(int dayOffset) {
     raise();
     activateWindow();
     showDay();
+    closeButton_->setFocus();
 }
 
 void DayInfoWindow::changeEvent(QEvent* event) {
@@ -280,7 +299,6 @@ void DayInfoWindow::describe() {
     writeDescription(*descriptionText_->document(), entries, memoTextSize);
     descriptionText_->moveCursor(QTextCursor::Start);
     descriptionText_->verticalScrollBar()->setValue(0);
-    closeButton_->setFocus();
 }
 
 void DayInfoWindow::paintTable(QPainter& painter) const {
@@ -312,6 +330,9 @@ void DayInfoWindow::showEvent(QShowEvent* event) {
 }
 
 bool DayInfoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == descriptionText_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        descriptionText_->setCursorWidth(event->type() == QEvent::FocusIn ? 1 : 0);
     if (event->type() == QEvent::Wheel && watched == windowHandle()) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (handleWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y()))
