@@ -1,6 +1,8 @@
 #include "app/chart_surface.h"
 
-#include "app/chart_accessible.h"
+#include "charts/chart_table.h"
+#include "platform/qt_text.h"
+#include "windows/desktop/accessible_table.h"
 
 #include "charts/day_tooltip.h"
 
@@ -9,8 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace cyclora::app {
@@ -21,12 +23,35 @@ ChartSurface::ChartSurface(engine::RhythmFamily page, const charts::ChartGeometr
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const char* const names[] = {"Image1", "Image2", "ImageIC"};
     setObjectName(QLatin1String(names[static_cast<int>(page)]));
-    installChartAccessibility();
     // A stop of its own in the Tab order: the keyboard's way to the chart's values.
     setFocusPolicy(Qt::StrongFocus);
+    // To a screen reader a table: a row per rhythm drawn, a column per day shown, the calculation
+    // date's cell in the chosen rhythm's row the current one.
+    const auto day = [this](int column) {
+        return input_().calculationDate - charts::calculationColumn + column;
+    };
+    platform::AccessibleTable table;
+    table.rowCount = [this] { return static_cast<int>(charts::pageRhythms(page_).size()); };
+    table.columnCount = [] { return charts::chartColumns; };
+    table.cellName = [this, day](int row, int column) {
+        const QStringList cells =
+            charts::chartTableColumn(page_, day(column), input_().birthDate).cells;
+        return row < cells.size() ? cells[row] : QString();
+    };
+    table.columnHeader = [day](int column) { return charts::dayHeading(day(column)); };
+    table.rowHeader = [this](int row) {
+        return platform::toQString(
+            engine::rhythmName(charts::pageRhythms(page_)[static_cast<std::size_t>(row)]));
+    };
+    table.currentRow = [this] { return currentRow_; };
+    table.currentColumn = [] { return charts::calculationColumn; };
+    table.cellRect = [this](int, int column) {
+        return QRect(geometry_.columnLeft(column), 0, geometry_.columnWidth, height());
+    };
+    platform::makeAccessibleTable(*this, std::move(table));
 }
 
-void ChartSurface::announceDay() { announceChartDay(*this); }
+void ChartSurface::announceDay() { platform::announceNewValues(*this); }
 
 void ChartSurface::keyPressEvent(QKeyEvent* event) {
     const int rows = static_cast<int>(charts::pageRhythms(page_).size());
@@ -36,23 +61,13 @@ void ChartSurface::keyPressEvent(QKeyEvent* event) {
         return;
     }
     currentRow_ = (currentRow_ + step + rows) % rows;
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface* cell = currentChartCell(*this)) {
-            QAccessibleEvent focus(cell, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-    }
+    platform::announceCurrentCell(*this);
 }
 
 void ChartSurface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface* cell = currentChartCell(*this)) {
-            QAccessibleEvent focus(cell, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-    }
+    platform::announceCurrentCell(*this);
 }
 
 void ChartSurface::focusOutEvent(QFocusEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // One chart page's paint surface (Image1, Image2, ImageIC). It paints through the chart painter
 // with the main window's geometry and the session's data. With the focus it frames the
-// calculation date's column and reads as a table to a screen reader (chart_accessible.h).
+// calculation date's column and reads as a table to a screen reader.
 #include "charts/chart_geometry.h"
 #include "charts/chart_painter.h"
 

@@ -147,8 +147,7 @@ void ForecastWindow::showOptions() {
             }
         }
         selectRadio({controls.orButton, controls.andButton},
-                    options_.mode(kind) == SearchMode::Or ? controls.orButton
-                                                          : controls.andButton);
+                    options_.mode(kind) == SearchMode::Or ? controls.orButton : controls.andButton);
     }
     for (std::size_t i = 0; i < stressButtons_.size(); ++i)
         if (options_.stress() == stressModes[i])
