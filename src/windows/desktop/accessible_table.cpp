@@ -19,8 +19,13 @@ public:
 };
 
 TableSource* sourceOf(const QWidget* widget) {
-    return widget ? widget->findChild<TableSource*>(QString(), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    if (!widget)
+        return nullptr;
+    // No qobject_cast: the class has no meta-object of its own.
+    for (QObject* child : widget->children())
+        if (auto* source = dynamic_cast<TableSource*>(child))
+            return source;
+    return nullptr;
 }
 
 // Cells and headers know their table only through the widget: one kept by a screen reader after
