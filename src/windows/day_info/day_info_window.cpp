@@ -10,10 +10,10 @@
 #include "session/session.h"
 #include "windows/day_info/day_table_painter.h"
 #include "windows/day_info/description_text.h"
+#include "windows/desktop/accessible_roles.h"
 #include "windows/desktop/accessible_table.h"
 #include "windows/place/window_place.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -134,25 +134,13 @@ private:
     std::function<void()> clicked_;
 };
 
-// The window is a dialog to a screen reader, named by its caption, though it is a plain widget.
-QAccessibleInterface* dialogFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(DayInfoWindow::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
-    return nullptr;
-}
-
 } // namespace
 
 DayInfoWindow::DayInfoWindow(session::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(dialogFactory);
-        return true;
-    }();
-    (void)accessible;
+    platform::readAsDialog(*this);
     setObjectName(QLatin1String(windowName));
     setWindowTitle(s(" Pulsenta: Day Info"));
     setFixedSize(594, 337);
@@ -273,7 +261,9 @@ void DayInfoWindow::buildControls() {
         action->setData(static_cast<int>(row.view));
         viewGroup_->addAction(action);
         // One of three views: radio buttons to a screen reader, as to the eye.
-        addButton(action, x)->setAutoExclusive(true);
+        QToolButton* button = addButton(action, x);
+        button->setAutoExclusive(true);
+        platform::readAsRadioButton(*button);
         x += 24;
         const engine::RhythmFamily view = row.view;
         connect(action, &QAction::triggered, this, [this, view] { selectView(view); });

@@ -230,6 +230,11 @@ TableAccessible* tableOf(QWidget& widget) {
 
 } // namespace
 
+void forgetAccessible(QWidget& widget) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void makeAccessibleTable(QWidget& widget, AccessibleTable table) {
     static const bool installed = [] {
         QAccessible::installFactory(tableFactory);
@@ -237,6 +242,7 @@ void makeAccessibleTable(QWidget& widget, AccessibleTable table) {
     }();
     (void)installed;
     new TableSource(std::move(table), &widget);
+    forgetAccessible(widget);
 }
 
 QAccessibleInterface* currentAccessibleCell(QWidget& widget) {

@@ -24,6 +24,10 @@ struct AccessibleTable {
     std::function<QRect(int row, int column)> cellRect;
 };
 
+// Drops the interface Qt may have made for the widget already (a name set while it was built
+// asks for one), so the next one comes from the factories installed since.
+void forgetAccessible(QWidget& widget);
+
 // From now on the widget is this table to a screen reader.
 void makeAccessibleTable(QWidget& widget, AccessibleTable table);
 
