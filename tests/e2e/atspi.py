@@ -13,8 +13,10 @@
     atspi.py rows WINDOW NAME           a table's rows, its cells' texts joined by tabs
     atspi.py headers WINDOW NAME        a table's column headers, one a line
     atspi.py current WINDOW NAME        the name of a table's selected (current) cell
-    atspi.py tabs WINDOW                presses Tab (xdotool) until the focus comes back to where
+    atspi.py tabs WINDOW [FIRST]        presses Tab (xdotool) until the focus comes back to where
                                         it started: "ROLE NAME" of each control reached, in order
+                                        from FIRST if given; a control that takes Tab for its own
+                                        parts (a date's day, month and year) is listed once
     atspi.py stops WINDOW               "ROLE NAME" of every enabled control the keyboard can
                                         focus that is showing, one a line
 
@@ -166,19 +168,29 @@ def describe(node):
     return f"{node.getRoleName()} {node.name}" if node is not None else "(nothing)"
 
 
-def tabs(title):
+def tabs(title, first_shown=None):
     # The focus may sit in a control's part (a cell of a table): the control is what is reported.
     root = window(title)
-    first = describe(focused_node(root))
-    print(first)
-    for _ in range(60):
+    start = describe(focused_node(root))
+    reached = [start]
+    for _ in range(80):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
         time.sleep(0.25)
-        reached = describe(focused_node(root))
-        if reached == first:
-            return 0
-        print(reached)
-    fail(f"Tab never came back to {first!r} in {title!r}")
+        now = describe(focused_node(root))
+        if now == start and reached[-1] != start:
+            break
+        if now != reached[-1]:
+            reached.append(now)
+    else:
+        fail(f"Tab never came back to {start!r} in {title!r}: {reached}")
+    if first_shown is not None:
+        if first_shown not in reached:
+            fail(f"Tab never reached {first_shown!r} in {title!r}: {reached}")
+        at = reached.index(first_shown)
+        reached = reached[at:] + reached[:at]
+    for line in reached:
+        print(line)
+    return 0
 
 
 def stops(title):
@@ -190,12 +202,25 @@ def stops(title):
     return 0
 
 
+def tree(title):
+    def walk(node, depth):
+        if depth > 12:
+            return
+        print("  " * depth + describe(node))
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                walk(child, depth + 1)
+    walk(window(title), 0)
+    return 0
+
+
 def main(argv):
     # Each command with the numbers of words it takes.
     commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
                 "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1}),
                 "focused": (focused, {1}), "rows": (rows, {2}), "headers": (headers, {2}),
-                "current": (current, {2}), "tabs": (tabs, {1}), "stops": (stops, {1})}
+                "current": (current, {2}), "tabs": (tabs, {1, 2}), "stops": (stops, {1}), "tree": (tree, {1})}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]

@@ -206,6 +206,7 @@ void DayInfoWindow::buildControls() {
     table->setAccessibleName(s("Day table"));
     table->setGeometry(0, 0, tableWidth, tableHeight);
     tablePane_ = table;
+    table->setAccessibleName(s("Rhythms of the day"));
 
     familyPicture_ = new ClickablePicture(nextViewOnClick, this);
     familyPicture_->setObjectName(s("Image2"));
