@@ -54,6 +54,15 @@ ChartSurface::ChartSurface(engine::RhythmFamily page, const charts::ChartGeometr
 void ChartSurface::announceDay() { platform::announceNewValues(*this); }
 
 void ChartSurface::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 and the menu key open the chart menu at the calculation date, as a right-click
+    // there does.
+    if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+        event->key() == Qt::Key_Menu) {
+        const int column = charts::calculationColumn;
+        Q_EMIT customContextMenuRequested(
+            QPoint(geometry_.columnLeft(column) + geometry_.columnWidth / 2, height() / 2));
+        return;
+    }
     const int rows = static_cast<int>(charts::pageRhythms(page_).size());
     const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
     if (step == 0 || event->modifiers() != Qt::NoModifier || rows == 0) {
