@@ -251,9 +251,7 @@ QAccessibleInterface* currentAccessibleCell(QWidget& widget) {
                  : nullptr;
 }
 
-void announceCurrentCell(QWidget& widget) {
-    if (!QAccessible::isActive())
-        return;
+static void announceCurrentCellNow(QWidget& widget) {
     TableAccessible* table = tableOf(widget);
     QAccessibleInterface* current = currentAccessibleCell(widget);
     if (!table || !current)
@@ -265,6 +263,20 @@ void announceCurrentCell(QWidget& widget) {
         QAccessibleEvent focus(current, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+}
+
+void announceCurrentCell(QWidget& widget) {
+    if (!QAccessible::isActive())
+        return;
+    // After the widget's own focus event, which Qt sends once focusInEvent has run: the cell is
+    // then the last to take the focus, and what a screen reader says.
+    QMetaObject::invokeMethod(
+        &widget,
+        [target = QPointer<QWidget>(&widget)] {
+            if (target)
+                announceCurrentCellNow(*target);
+        },
+        Qt::QueuedConnection);
 }
 
 void announceNewValues(QWidget& widget) {

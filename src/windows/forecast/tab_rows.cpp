@@ -127,18 +127,34 @@ TabRows::TabRows(QTabWidget& tabs, int tabsPerRow, QWidget* parent)
     (void)accessible;
     tabs_.tabBar()->hide();
     setFocusPolicy(Qt::StrongFocus);
-    connect(&tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(&tabs_, &QTabWidget::currentChanged, this, [this] {
         update();
-        // The new tab is the focused one now: a screen reader says which page is shown.
-        if (QAccessible::isActive() && hasFocus() && index >= 0) {
-            if (QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this)) {
-                if (QAccessibleInterface* tab = self->child(index)) {
-                    QAccessibleEvent focus(tab, QAccessible::Focus);
-                    QAccessible::updateAccessibility(&focus);
-                }
-            }
-        }
+        announceCurrentTab();
     });
+}
+
+void TabRows::announceCurrentTab() {
+    // The shown page's tab is the focused one: a screen reader says which page is shown.
+    if (!QAccessible::isActive() || !hasFocus() || tabs_.currentIndex() < 0)
+        return;
+    if (QAccessibleInterface* self = QAccessible::queryAccessibleInterface(this)) {
+        if (QAccessibleInterface* tab = self->child(tabs_.currentIndex())) {
+            QAccessibleEvent focus(tab, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+}
+
+void TabRows::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    // After Qt's own focus event for the rows, which follows this handler.
+    QMetaObject::invokeMethod(this, &TabRows::announceCurrentTab, Qt::QueuedConnection);
+}
+
+void TabRows::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 int TabRows::rows() const { return (tabs_.count() + tabsPerRow_ - 1) / tabsPerRow_; }
