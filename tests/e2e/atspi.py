@@ -17,8 +17,7 @@
                                         it started: "ROLE NAME" of each control reached, in order
                                         from FIRST if given; a control that takes Tab for its own
                                         parts (a date's day, month and year) is listed once
-    atspi.py stops WINDOW               "ROLE NAME" of every enabled control the keyboard can
-                                        focus that is showing, one a line
+    atspi.py tree WINDOW                the window's tree, "ROLE NAME" indented by depth (to look)
 
 WINDOW is a window's accessible name exactly: its title unless the window sets a name. Exit
 status 1 with a message on stderr when something is not found or not as asked.
@@ -193,15 +192,6 @@ def tabs(title, first_shown=None):
     return 0
 
 
-def stops(title):
-    for node in nodes(window(title)):
-        state = node.getState()
-        if (node.getRole() in CONTROL_ROLES and showing(node) and
-                state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_ENABLED)):
-            print(describe(node))
-    return 0
-
-
 def tree(title):
     def walk(node, depth):
         if depth > 12:
@@ -220,7 +210,7 @@ def main(argv):
     commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
                 "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1}),
                 "focused": (focused, {1}), "rows": (rows, {2}), "headers": (headers, {2}),
-                "current": (current, {2}), "tabs": (tabs, {1, 2}), "stops": (stops, {1}), "tree": (tree, {1})}
+                "current": (current, {2}), "tabs": (tabs, {1, 2}), "tree": (tree, {1})}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]
