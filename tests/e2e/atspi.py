@@ -174,8 +174,14 @@ def tabs(title, first_shown=None):
     reached = [start]
     for _ in range(80):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
-        time.sleep(0.25)
-        now = describe(focused_node(root))
+        # The focus moves when the program has taken the key; a control that keeps it for a
+        # part of its own (the date's month) keeps it.
+        deadline = time.monotonic() + 1.5
+        while True:
+            time.sleep(0.2)
+            now = describe(focused_node(root))
+            if now != reached[-1] or time.monotonic() > deadline:
+                break
         if now == start and reached[-1] != start:
             break
         if now != reached[-1]:
