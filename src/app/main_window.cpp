@@ -90,10 +90,12 @@ void MainWindow::subscribe() {
     connect(&session_, &session::Session::dateChanged, this, [this, repaintShown] {
         showDate();
         repaintShown();
+        chartSurface(session_.page()).announceDay();
     });
     connect(&session_, &session::Session::personChanged, this, [this, repaintShown] {
         showPerson();
         repaintShown();
+        chartSurface(session_.page()).announceDay();
     });
     connect(&session_, &session::Session::databaseChanged, this,
             &MainWindow::showPerson); // the models started afresh

@@ -123,8 +123,12 @@ void MainWindow::buildChartPages() {
         surfaces_[static_cast<std::size_t>(i)] = surface;
         pages_->addTab(page, artwork::pageTabIcon(i), s(captions[i]));
         connect(surface, &ChartSurface::mousePressed, this, &MainWindow::chartPressed);
+        // By the pointer or by the keyboard (at the calculation date): the menu's day is there.
         connect(surface, &QWidget::customContextMenuRequested, this,
-                [this, surface](const QPoint& at) { chartMenu_->popup(surface->mapToGlobal(at)); });
+                [this, surface](const QPoint& at) {
+                    lastChartX_ = at.x();
+                    chartMenu_->popup(surface->mapToGlobal(at));
+                });
     }
     platform::ignoreWheelUnlessFocused(*pages_->tabBar());
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {

@@ -31,6 +31,7 @@ void MainWindow::printChart() {
     }
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    dialog.setWindowModality(Qt::WindowModal); // a help window opened meanwhile stays usable
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Print to a PDF file counts as a printer; a system printer needs one to be installed.

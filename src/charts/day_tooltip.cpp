@@ -1,7 +1,7 @@
 #include "charts/day_tooltip.h"
 
 #include "charts/chart_painter.h"
-#include "engine/date_text.h"
+#include "charts/chart_table.h"
 #include "engine/day_rows.h"
 #include "platform/qt_text.h"
 
@@ -13,8 +13,7 @@ QString dayToolTip(engine::RhythmFamily page, engine::Date day, engine::Date bir
     const DayRecord record = computeDayRecord(birth, day, page == engine::RhythmFamily::IChing);
     const RhythmRows rows = rhythmRows(record, daysLived(birth, day));
     QStringList lines;
-    lines << platform::toQString(weekdayAbbreviations[dayOfWeek(day) - 1]) + QLatin1Char(' ') +
-                 platform::toQString(formatDateLong(day));
+    lines << dayHeading(day);
     for (const Rhythm rhythm : rhythms) {
         const RhythmRow& row = rows[rhythm];
         lines << platform::toQString(rhythmName(rhythm)) + QLatin1Char(' ') +

@@ -28,8 +28,8 @@ sleep 0.3
 
 atspi press "$main" "Day Info"
 info="$(wait_window '^ Pulsenta: Day Info$')" || fail "the Day Info button did not open the window"
-atspi wait "Day Info"
-nameless="$(atspi unnamed "Day Info")" || fail "day info controls without a name: $nameless"
+atspi wait " Pulsenta: Day Info"
+nameless="$(atspi unnamed " Pulsenta: Day Info")" || fail "day info controls without a name: $nameless"
 focus "$info"
 xdotool key Escape
 wait_gone '^ Pulsenta: Day Info$' || fail "Esc left the day info window open"

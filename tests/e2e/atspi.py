@@ -11,10 +11,18 @@
     atspi.py wait WINDOW                waits until the window is in the tree
     atspi.py focused WINDOW             "ROLE NAME" of the control that has the keyboard focus
     atspi.py rows WINDOW NAME           a table's rows, its cells' texts joined by tabs
+    atspi.py headers WINDOW NAME        a table's column headers, one a line
+    atspi.py current WINDOW NAME        the name of a table's selected (current) cell
+    atspi.py tabs WINDOW [FIRST]        presses Tab (xdotool) until the focus comes back to where
+                                        it started: "ROLE NAME" of each control reached, in order
+                                        from FIRST if given; a control that takes Tab for its own
+                                        parts (a date's day, month and year) is listed once
+    atspi.py tree WINDOW                the window's tree, "ROLE NAME" indented by depth (to look)
 
 WINDOW is a window's accessible name exactly: its title unless the window sets a name. Exit
 status 1 with a message on stderr when something is not found or not as asked.
 """
+import subprocess
 import sys
 import time
 
@@ -124,11 +132,91 @@ def rows(title, name):
     return 0
 
 
+def headers(title, name):
+    table = find(window(title), "table", name).queryTable()
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        print(header.name if header is not None else "")
+    return 0
+
+
+def current(title, name):
+    table = find(window(title), "table", name)
+    for i in range(table.childCount):
+        cell = table.getChildAtIndex(i)
+        if cell is not None and cell.getState().contains(pyatspi.STATE_SELECTED):
+            print(cell.name)
+            return 0
+    fail(f"no current cell in {name!r}")
+
+
+def focused_node(root):
+    # The control with the focus, not a container around it; a tab counts only while its tab
+    # list has the focus (Qt marks the current tab focused either way).
+    for node in nodes(root):
+        state = node.getState()
+        if (node.getRole() in CONTROL_ROLES and showing(node) and
+                state.contains(pyatspi.STATE_FOCUSED) and
+                (node.getRole() != pyatspi.ROLE_PAGE_TAB or
+                 node.parent.getState().contains(pyatspi.STATE_FOCUSED))):
+            return node
+    return None
+
+
+def describe(node):
+    return f"{node.getRoleName()} {node.name}" if node is not None else "(nothing)"
+
+
+def tabs(title, first_shown=None):
+    # The focus may sit in a control's part (a cell of a table): the control is what is reported.
+    root = window(title)
+    start = describe(focused_node(root))
+    reached = [start]
+    for _ in range(80):
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        # The focus moves when the program has taken the key; a control that keeps it for a
+        # part of its own (the date's month) keeps it.
+        deadline = time.monotonic() + 1.5
+        while True:
+            time.sleep(0.2)
+            now = describe(focused_node(root))
+            if now != reached[-1] or time.monotonic() > deadline:
+                break
+        if now == start and reached[-1] != start:
+            break
+        if now != reached[-1]:
+            reached.append(now)
+    else:
+        fail(f"Tab never came back to {start!r} in {title!r}: {reached}")
+    if first_shown is not None:
+        if first_shown not in reached:
+            fail(f"Tab never reached {first_shown!r} in {title!r}: {reached}")
+        at = reached.index(first_shown)
+        reached = reached[at:] + reached[:at]
+    for line in reached:
+        print(line)
+    return 0
+
+
+def tree(title):
+    def walk(node, depth):
+        if depth > 12:
+            return
+        print("  " * depth + describe(node))
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                walk(child, depth + 1)
+    walk(window(title), 0)
+    return 0
+
+
 def main(argv):
     # Each command with the numbers of words it takes.
     commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
                 "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1}),
-                "focused": (focused, {1}), "rows": (rows, {2})}
+                "focused": (focused, {1}), "rows": (rows, {2}), "headers": (headers, {2}),
+                "current": (current, {2}), "tabs": (tabs, {1, 2}), "tree": (tree, {1})}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -37,7 +38,17 @@ bool ShortcutHandler::eventFilter(QObject* watched, QEvent* event) {
     // forwarded to the widget: acting at the window level sees each event exactly once.
     const bool atWindow = qobject_cast<QWindow*>(watched) != nullptr;
     switch (event->type()) {
+    case QEvent::KeyRelease:
+        // Alt on its own would close an open menu, and the letter after it would then reach the
+        // window behind: the menu keeps it and takes Alt+letter as its own mnemonic.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
+            qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return true;
+        break;
     case QEvent::KeyPress: {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt &&
+            qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            return true;
         // Only a key meant for the active window itself: a popup (a menu, a list, the calendar)
         // keeps its keys, even one that closed the popup on its way in.
         const QWidget* active = QApplication::activeWindow();

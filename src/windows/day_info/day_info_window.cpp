@@ -1,21 +1,29 @@
 #include "windows/day_info/day_info_window.h"
 
 #include "artwork/artwork.h"
+#include "charts/chart_painter.h"
+#include "charts/chart_table.h"
 #include "engine/interpretation.h"
 #include "platform/qt_dates.h"
 #include "platform/qt_font.h"
+#include "platform/qt_text.h"
 #include "session/session.h"
 #include "windows/day_info/day_table_painter.h"
 #include "windows/day_info/description_text.h"
+#include "windows/desktop/accessible_roles.h"
+#include "windows/desktop/accessible_table.h"
 #include "windows/place/window_place.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -33,27 +41,81 @@ constexpr int tableWidth = 297;
 constexpr int tableHeight = 309;
 constexpr int memoTextSize = 11;
 
-// The table's paint box: paints through the window and reports a click.
+// The table's paint box: paints through the window and reports a click. A stop in the Tab order
+// that a screen reader reads as a table of the view's rhythms on the day shown; Up and Down go
+// from rhythm to rhythm.
 class TablePaintBox final : public QWidget {
 public:
     TablePaintBox(const DayInfoWindow& window, std::function<void()> clicked, QWidget* parent)
         : QWidget(parent), window_(window), clicked_(std::move(clicked)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+        platform::AccessibleTable table;
+        table.rowCount = [this] { return static_cast<int>(rhythms().size()); };
+        table.columnCount = [] { return 1; };
+        table.cellName = [this](int row, int) {
+            const QStringList cells =
+                charts::chartTableColumn(*window_.view(), window_.shownDate(), window_.birthDate())
+                    .cells;
+            return row < cells.size() ? cells[row] : QString();
+        };
+        table.columnHeader = [this](int) { return charts::dayHeading(window_.shownDate()); };
+        table.rowHeader = [this](int row) {
+            return platform::toQString(
+                engine::rhythmName(rhythms()[static_cast<std::size_t>(row)]));
+        };
+        table.currentRow = [this] { return std::min(currentRow_, rowCount() - 1); };
+        table.currentColumn = [] { return 0; };
+        table.cellRect = [this](int, int) { return rect(); };
+        platform::makeAccessibleTable(*this, std::move(table));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         window_.paintTable(painter);
+        if (hasFocus()) {
+            QStyleOptionFocusRect frame;
+            frame.initFrom(this);
+            frame.rect = rect().adjusted(2, 2, -2, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        }
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton)
             clicked_();
     }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+        const int rows = rowCount();
+        if (step == 0 || event->modifiers() != Qt::NoModifier || rows == 0) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        currentRow_ = (std::min(currentRow_, rows - 1) + step + rows) % rows;
+        platform::announceCurrentCell(*this);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+        platform::announceCurrentCell(*this);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
+    }
 
 private:
+    std::span<const engine::Rhythm> rhythms() const {
+        if (!window_.view())
+            return {};
+        return charts::pageRhythms(*window_.view());
+    }
+    int rowCount() const { return static_cast<int>(rhythms().size()); }
+
     const DayInfoWindow& window_;
     std::function<void()> clicked_;
+    int currentRow_ = 0;
 };
 
 // The picture beside the table; a click on it moves to the next view, as on the table.
@@ -78,9 +140,9 @@ DayInfoWindow::DayInfoWindow(session::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session) {
+    platform::readAsDialog(*this);
     setObjectName(QLatin1String(windowName));
     setWindowTitle(s(" Pulsenta: Day Info"));
-    setAccessibleName(s("Day Info"));
     setFixedSize(594, 337);
     // Created once with the main window; closing only hides it.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -144,6 +206,7 @@ void DayInfoWindow::buildControls() {
     table->setAccessibleName(s("Day table"));
     table->setGeometry(0, 0, tableWidth, tableHeight);
     tablePane_ = table;
+    table->setAccessibleName(s("Rhythms of the day"));
 
     familyPicture_ = new ClickablePicture(nextViewOnClick, this);
     familyPicture_->setObjectName(s("Image2"));
@@ -161,8 +224,12 @@ void DayInfoWindow::buildControls() {
     descriptionText_->setFrameShape(QFrame::NoFrame);
     descriptionText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     descriptionText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    descriptionText_->setCursorWidth(0); // read-only: never a caret
-    descriptionText_->setFocusPolicy(Qt::ClickFocus);
+    // A stop in the Tab order whose lines the arrow keys read; the caret shows only with the focus.
+    descriptionText_->setCursorWidth(0);
+    descriptionText_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
+    descriptionText_->setTabChangesFocus(true);
+    descriptionText_->installEventFilter(this);
     QPalette white = descriptionText_->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
@@ -194,7 +261,10 @@ void DayInfoWindow::buildControls() {
         action->setCheckable(true);
         action->setData(static_cast<int>(row.view));
         viewGroup_->addAction(action);
-        addButton(action, x);
+        // One of three views: radio buttons to a screen reader, as to the eye.
+        QToolButton* button = addButton(action, x);
+        button->setAutoExclusive(true);
+        platform::readAsRadioButton(*button);
         x += 24;
         const engine::RhythmFamily view = row.view;
         connect(action, &QAction::triggered, this, [this, view] { selectView(view); });
@@ -220,6 +290,8 @@ void DayInfoWindow::buildControls() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
+engine::Date DayInfoWindow::birthDate() const { return session_.birthDate(); }
+
 engine::Date DayInfoWindow::shownDate() const {
     return session_.calculationSerial() - 16 + dayOffset_;
 }
@@ -230,6 +302,7 @@ void DayInfoWindow::showDayOffset(int dayOffset) {
     raise();
     activateWindow();
     showDay();
+    closeButton_->setFocus();
 }
 
 void DayInfoWindow::changeEvent(QEvent* event) {
@@ -270,8 +343,11 @@ void DayInfoWindow::showDay() {
         engine::computeDayRecord(now.birth, now.date, view_ == engine::RhythmFamily::IChing);
     if (!(now == shown_) && primary)
         describe();
+    const bool moved = !(now == shown_);
     shown_ = now;
     tablePane_->update();
+    if (moved)
+        platform::announceNewValues(*tablePane_);
 }
 
 void DayInfoWindow::describe() {
@@ -280,7 +356,6 @@ void DayInfoWindow::describe() {
     writeDescription(*descriptionText_->document(), entries, memoTextSize);
     descriptionText_->moveCursor(QTextCursor::Start);
     descriptionText_->verticalScrollBar()->setValue(0);
-    closeButton_->setFocus();
 }
 
 void DayInfoWindow::paintTable(QPainter& painter) const {
@@ -312,6 +387,9 @@ void DayInfoWindow::showEvent(QShowEvent* event) {
 }
 
 bool DayInfoWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == descriptionText_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        descriptionText_->setCursorWidth(event->type() == QEvent::FocusIn ? 1 : 0);
     if (event->type() == QEvent::Wheel && watched == windowHandle()) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         if (handleWheel(wheel->globalPosition().toPoint(), wheel->angleDelta().y()))

@@ -51,6 +51,7 @@ public:
     DayInfoView view() const { return view_; }
     // Calculation date - 16 + dayOffset.
     engine::Date shownDate() const;
+    engine::Date birthDate() const;
     const engine::DayRecord& dayRecord() const { return dayRecord_; }
     int lastStateKey() const { return lastStateKey_; }
     int lastVariant() const { return lastVariant_; }

@@ -21,6 +21,9 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode) {
     QFileDialog dialog(QApplication::activeWindow(), request.caption,
                        QDir(request.folder).filePath(request.fileName), request.filter);
+    // Modal to the window that asked only, so a help window opened meanwhile stays usable.
+    if (dialog.parentWidget())
+        dialog.setWindowModality(Qt::WindowModal);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen && request.mustExist
                            ? QFileDialog::ExistingFile

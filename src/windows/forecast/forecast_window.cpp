@@ -23,6 +23,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <memory>
+#include <vector>
+
 namespace cyclora::forecast::ui {
 
 namespace {
@@ -34,6 +37,15 @@ constexpr StressMode stressModes[] = {StressMode::All, StressMode::Women, Stress
 void setChecked(QAbstractButton* button, bool checked) {
     const QSignalBlocker blocker(button);
     button->setChecked(checked);
+}
+
+// Selects one of a group of radio buttons without a signal from any of them; selecting one clears
+// the others, as radio buttons do.
+void selectRadio(std::initializer_list<QRadioButton*> buttons, QRadioButton* selected) {
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QRadioButton* button : buttons)
+        blockers.push_back(std::make_unique<QSignalBlocker>(button));
+    selected->setChecked(true);
 }
 
 void setItem(QComboBox* list, int item) {
@@ -106,7 +118,6 @@ void ForecastWindow::connectTab(ForecastKind kind) {
     }
     // A pair of radio buttons: selecting one clears the other; a selected one stays selected.
     for (QRadioButton* button : {controls.orButton, controls.andButton}) {
-        button->setAutoExclusive(false);
         const SearchMode mode = button == controls.orButton ? SearchMode::Or : SearchMode::And;
         connect(button, &QRadioButton::toggled, this, [this, kind, mode](bool checked) {
             if (checked)
@@ -135,11 +146,13 @@ void ForecastWindow::showOptions() {
                 controls.lists[i]->setVisible(options_.rhythmListVisible(kind, slot));
             }
         }
-        setChecked(controls.orButton, options_.mode(kind) == SearchMode::Or);
-        setChecked(controls.andButton, options_.mode(kind) == SearchMode::And);
+        selectRadio({controls.orButton, controls.andButton},
+                    options_.mode(kind) == SearchMode::Or ? controls.orButton : controls.andButton);
     }
     for (std::size_t i = 0; i < stressButtons_.size(); ++i)
-        setChecked(stressButtons_[i], options_.stress() == stressModes[i]);
+        if (options_.stress() == stressModes[i])
+            selectRadio({stressButtons_[0], stressButtons_[1], stressButtons_[2]},
+                        stressButtons_[i]);
     if (dayCountEdit_->text() != options_.dayCountText()) {
         const QSignalBlocker blocker(dayCountEdit_);
         dayCountEdit_->setText(options_.dayCountText());
@@ -157,10 +170,10 @@ void ForecastWindow::loadOptions() {
     kindTabs_->setCurrentIndex(0);
 }
 
-void ForecastWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        goButton_->setFocus();
+void ForecastWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Go! has the focus as the window opens; later activations keep the control the user was on.
+    goButton_->setFocus();
 }
 
 void ForecastWindow::done(int result) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace cyclora::forecast::ui {
@@ -60,7 +61,13 @@ void ForecastWindow::buildLayout() {
     kindTabs_ = new QTabWidget(this);
     kindTabs_->setObjectName(l1("ShowDays"));
     kindTabs_->setAccessibleName(l1("Forecast kind"));
-    platform::ignoreWheelUnlessFocused(*kindTabs_);
+    // The rows below take the keys and the focus for the hidden bar: the widget is no stop of
+    // its own, and its pages' controls follow the rows in the Tab order.
+    kindTabs_->setFocusPolicy(Qt::NoFocus);
+    kindTabs_->tabBar()->setFocusPolicy(Qt::NoFocus);
+    auto* rows = new TabRows(*kindTabs_, 2, this);
+    rows->setObjectName(l1("ShowDaysTabs"));
+    rows->setAccessibleName(l1("Forecast kind"));
     const struct {
         QWidget* page;
         const char* name;
@@ -80,9 +87,6 @@ void ForecastWindow::buildLayout() {
         kindTabs_->setTabToolTip(index, l1(page.caption));
     }
     // The four captions do not fit in one row of this width: two rows of two.
-    auto* rows = new TabRows(*kindTabs_, 2, this);
-    rows->setObjectName(l1("ShowDaysTabs"));
-    rows->setAccessibleName(l1("Forecast kind"));
     rows->setGeometry(4, 4, 294, 0);
     rows->resize(294, rows->sizeHint().height());
     kindTabs_->setGeometry(4, rows->geometry().bottom() + 1, 294,
@@ -178,7 +182,6 @@ QWidget* ForecastWindow::buildStressPage() {
     for (std::size_t i = 0; i < stressButtons_.size(); ++i) {
         stressButtons_[i] = place(new QRadioButton(l1(buttons[i].caption), group), buttons[i].name,
                                   12, 24 + 26 * static_cast<int>(i), 250, 20);
-        stressButtons_[i]->setAutoExclusive(false); // the model keeps one selected
     }
     return page;
 }
@@ -194,16 +197,17 @@ void ForecastWindow::buildBottom() {
     defaultsButton_ =
         place(new QPushButton(l1("By default"), this), defaultsCommandName, 208, 273, 90, 25);
     defaultsButton_->setToolTip(l1("Set all options into initial values (Alt+C)"));
+    // Made from left to right, so Tab goes the way the eye does.
+    alarmBox_ = place(new QCheckBox(l1("Alarm"), this), alarmBoxName, 4, 318, 52, 20);
+    alarmBox_->setAccessibleName(l1("Alarm in the calendar"));
+    alarmBox_->setToolTip(
+        l1("Add to calendar... gives each day an alarm at 18:00 the evening before"));
     closeButton_ = place(new QPushButton(l1("Close"), this), "CanxBtn", 56, 316, 70, 25);
     closeButton_->setToolTip(l1("Close form (ESC)"));
     calendarButton_ =
         place(new QPushButton(l1("Add to calendar..."), this), "CalendarBtn", 130, 316, 100, 25);
     calendarButton_->setToolTip(
         l1("Save the days found as a calendar file for your calendar program"));
-    alarmBox_ = place(new QCheckBox(l1("Alarm"), this), alarmBoxName, 4, 318, 52, 20);
-    alarmBox_->setAccessibleName(l1("Alarm in the calendar"));
-    alarmBox_->setToolTip(
-        l1("Add to calendar... gives each day an alarm at 18:00 the evening before"));
     goButton_ = place(new QPushButton(l1("&Go!"), this), goCommandName, 234, 316, 64, 25);
     goButton_->setToolTip(l1("Generate Personal forecast (Alt+G)"));
     for (QPushButton* button : {defaultsButton_, closeButton_, calendarButton_, goButton_})

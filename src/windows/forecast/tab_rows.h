@@ -1,7 +1,8 @@
 #pragma once
 // The tabs of a QTabWidget on several rows, for a window too narrow for one row of them (Qt's
 // own tab bar has a single row). The widget's own bar is hidden; this one draws the same tabs
-// with the style's tab pictures, switches pages on a click and follows the page shown.
+// with the style's tab pictures, switches pages on a click or with the arrow keys and follows the
+// page shown. A screen reader meets it as a page tab list with its tabs.
 #include <QWidget>
 
 class QTabWidget;
@@ -16,12 +17,17 @@ public:
     QRect tabRect(int index) const;
     int tabAt(const QPoint& position) const;
     QSize sizeHint() const override;
+    QTabWidget& tabs() const { return tabs_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void announceCurrentTab();
     int rows() const;
     int rowHeight() const;
 

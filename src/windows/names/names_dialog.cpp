@@ -12,7 +12,8 @@ NamesDialog::NamesDialog(session::Session& session, const char* objectName, QSiz
     : QDialog(parent), session_(session) {
     setObjectName(QLatin1String(objectName));
     setFixedSize(size);
-    setModal(true);
+    // Modal to the windows below it only, so a help window opened meanwhile (F1) stays usable.
+    setWindowModality(Qt::WindowModal);
 }
 
 void NamesDialog::restorePosition() {
