@@ -3,6 +3,7 @@
 #include "engine/date_text.h"
 #include "platform/qt_dates.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,19 +23,21 @@ qsizetype nextBar(QStringView record, qsizetype from) {
 
 } // namespace
 
-Person::Person(PersonRecord record) : record_(std::move(record)) {
-    const qsizetype first = nextBar(record_, 0);
-    nameLength_ = static_cast<qint32>(first < 0 ? record_.size() : first);
+Person::Fields Person::readFields(QStringView record) {
+    Fields fields;
+    const qsizetype first = nextBar(record, 0);
+    fields.nameLength = static_cast<qint32>(first < 0 ? record.size() : first);
     if (first < 0)
-        return;
-    dateStart_ = static_cast<qint32>(first + 1);
-    const qsizetype second = nextBar(record_, dateStart_);
-    dateLength_ = static_cast<qint32>((second < 0 ? record_.size() : second) - dateStart_);
-    if (second >= 0 && second + 1 < record_.size())
-        sex_ = record_.at(second + 1).unicode();
+        return fields;
+    fields.dateStart = static_cast<qint32>(first + 1);
+    const qsizetype second = nextBar(record, fields.dateStart);
+    fields.dateLength =
+        static_cast<qint32>((second < 0 ? record.size() : second) - fields.dateStart);
+    if (second >= 0 && second + 1 < record.size())
+        fields.sex = record.at(second + 1).unicode();
     // The date as the engine reads it: UTF-8, through a buffer on the stack for the usual short
-    // ASCII text, so that a large file costs no allocation a person here.
-    const QStringView date = dateText();
+    // ASCII text.
+    const QStringView date = record.sliced(fields.dateStart, fields.dateLength);
     char ascii[32];
     std::string other;
     std::string_view bytes;
@@ -51,15 +54,16 @@ Person::Person(PersonRecord record) : record_(std::move(record)) {
         bytes = other;
     }
     try {
-        birthDate_ = engine::parseDateNumeric(bytes);
-        hasBirthDate_ = true;
+        fields.birthDate = engine::parseDateNumeric(bytes);
+        fields.hasBirthDate = true;
     } catch (const engine::DateConversionError&) {
         // No date: the person stays as the file holds it.
     }
+    return fields;
 }
 
 QString Person::birthDateProblem() const {
-    if (hasBirthDate_)
+    if (birthDate())
         return {};
     try {
         engine::parseDateNumeric(dateText().toString().toStdString());

@@ -1,6 +1,6 @@
 #pragma once
 // A person as the program keeps it: the record "name|dd.mm.yyyy|sex" exactly as it was read or
-// made, so that it is written back byte for byte, with its fields found once, when it is made.
+// made, so that it is written back byte for byte, with its fields found once, when first asked.
 #include "engine/date.h"
 
 #include <QDate>
@@ -19,24 +19,28 @@ inline constexpr qsizetype maxLineLength = 254;
 // What follows the name in the longest record the profile dialog makes: "|dd.mm.yyyy|M".
 inline constexpr qsizetype recordTailLength = 13;
 
-// A person: name, date of birth and sex, parsed once from the record that holds them. A record
-// that is no valid person (a date that cannot be read, fields missing) is still one, as the file
-// has it; birthDate() is then empty.
+// A person: name, date of birth and sex, read from the record that holds them on first use and
+// kept: a database of a hundred thousand persons loads without reading their dates, and the few a
+// window shows are read once. A record that is no valid person (a date that cannot be read,
+// fields missing) is still one, as the file has it; birthDate() is then empty.
 class Person {
 public:
     Person() = default;
-    explicit Person(PersonRecord record);
+    explicit Person(PersonRecord record) : record_(std::move(record)) {}
 
     const PersonRecord& record() const { return record_; }
-    QStringView name() const { return QStringView(record_).first(nameLength_); }
+    QStringView name() const { return QStringView(record_).first(fields().nameLength); }
     // dd.mm.yyyy as stored; checked only where it is converted.
-    QStringView dateText() const { return QStringView(record_).sliced(dateStart_, dateLength_); }
+    QStringView dateText() const {
+        return QStringView(record_).sliced(fields().dateStart, fields().dateLength);
+    }
     // The sex letter: "M", "F", or anything else for "not given".
-    QChar sex() const { return QChar(sex_); }
-    bool female() const { return sex_ == u'F'; }
+    QChar sex() const { return QChar(fields().sex); }
+    bool female() const { return fields().sex == u'F'; }
     // Empty when the date text is no date.
     std::optional<engine::Date> birthDate() const {
-        return hasBirthDate_ ? std::optional<engine::Date>(birthDate_) : std::nullopt;
+        return fields().hasBirthDate ? std::optional<engine::Date>(fields().birthDate)
+                                     : std::nullopt;
     }
     // Why the date text is no date, in the engine's words; empty when it is one.
     QString birthDateProblem() const;
@@ -44,15 +48,28 @@ public:
     friend bool operator==(const Person& a, const Person& b) { return a.record_ == b.record_; }
 
 private:
-    // Small on purpose: a database may hold a hundred thousand persons, and a line is far
-    // shorter than 32-bit positions allow (the reader takes no file over 64 MB).
+    // Small on purpose: a line is far shorter than 32-bit positions allow (the reader takes no
+    // file over 64 MB).
+    struct Fields {
+        qint32 nameLength = 0;
+        qint32 dateStart = 0;
+        qint32 dateLength = 0;
+        char16_t sex = u' ';
+        bool hasBirthDate = false;
+        engine::Date birthDate = 0;
+    };
+    const Fields& fields() const {
+        if (!read_) {
+            fields_ = readFields(record_);
+            read_ = true;
+        }
+        return fields_;
+    }
+    static Fields readFields(QStringView record);
+
     PersonRecord record_;
-    qint32 nameLength_ = 0;
-    qint32 dateStart_ = 0;
-    qint32 dateLength_ = 0;
-    char16_t sex_ = u' ';
-    bool hasBirthDate_ = false;
-    engine::Date birthDate_ = 0;
+    mutable Fields fields_;
+    mutable bool read_ = false;
 };
 
 // Why a name cannot be stored as it is: a person's name that starts with "#" (a group header) or
