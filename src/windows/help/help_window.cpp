@@ -2,6 +2,7 @@
 
 #include "help_viewer/chm_file.h"
 #include "help_viewer/help_contents.h"
+#include "help_viewer/outside_link.h"
 #include "platform/shell.h"
 #include "windows/help/chm_browser.h"
 
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -207,8 +209,10 @@ void HelpWindow::followLink(const QUrl& link) {
     const QUrl target = browser_->source().resolved(link);
     if (target.scheme() == ChmBrowser::scheme)
         browser_->setSource(target, QTextDocument::HtmlResource);
-    else
+    else if (opensOnDesktop(target))
         shell_.open(target.toString());
+    else
+        statusBar()->showMessage(refusedLinkText(target));
 }
 
 void HelpWindow::pageShown(const QUrl& url) {
