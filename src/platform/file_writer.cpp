@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <ctime>
@@ -146,8 +148,32 @@ WriteResult writeDirectly(int fd, const QString& path, const QByteArray& bytes) 
     return {};
 }
 
+// Opens a FIFO or device without ever blocking: a FIFO nobody reads gives ENXIO at once, so it is
+// tried again for a moment (a reader started beside the program may just be coming) and then
+// given up with a message. Once open, writes block as usual, a reader being there.
+int openSpecial(const QString& target) {
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + fifoReaderWait;
+    for (;;) {
+        const int fd =
+            ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags != -1)
+                ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != ENXIO || std::chrono::steady_clock::now() >= giveUp)
+            return -1;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
 WriteResult writeSpecial(const QString& target, const QByteArray& bytes) {
-    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = openSpecial(target);
+    if (fd < 0 && errno == ENXIO)
+        return {QStringLiteral("Cannot write %1: nothing reads from it")
+                    .arg(QDir::toNativeSeparators(target))};
     if (fd < 0)
         return {failure(QStringLiteral("Cannot open %1"), target, errno)};
     WriteResult result = writeDirectly(fd, target, bytes);
@@ -160,7 +186,10 @@ WriteResult writeSpecial(const QString& target, const QByteArray& bytes) {
 // back when the new ones do not all fit.
 WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
     const BoundedRead old = readBoundedFile(target);
-    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    // O_NONBLOCK: should the file have been swapped for a FIFO since it was looked at, the open
+    // still returns.
+    const int fd =
+        ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return {failure(QStringLiteral("Cannot write %1"), target, errno)};
     int error = writeAll(fd, bytes);

@@ -6,11 +6,13 @@
 // - where the folder takes no new file but the file itself is writable, the file is rewritten in
 //   place (its old contents are put back if that fails);
 // - anything else (a FIFO, a device, "-" for standard output) is written into directly and never
-//   replaced by a regular file.
+//   replaced by a regular file; a FIFO that nothing reads is an error after fifoReaderWait, never
+//   a hang.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,9 @@ struct WriteOptions {
     // When set and a regular file is replaced, its previous contents stay under this name.
     QString backupPath;
 };
+
+// How long a FIFO is given to find a reader.
+inline constexpr std::chrono::milliseconds fifoReaderWait{2000};
 
 // The path that names standard output.
 inline const QString standardOutputPath = QStringLiteral("-");

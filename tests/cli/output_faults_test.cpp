@@ -110,6 +110,17 @@ TEST(CliOutputs, AFullDiskExitsTwoAndKeepsTheOlderFiles) {
     EXPECT_EQ(faults::strayFiles(home.path(), {s("r.htm")}), QStringList());
 }
 
+// forecast --out FIFO with nothing reading it never returned.
+TEST(CliOutputs, AFifoNobodyReadsIsAnErrorNotAHang) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(s("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CliResult r = runCli(forecast + QStringList{s("--out"), fifo}, isolated(dir));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(s("nothing reads from it"))) << r.err.toStdString();
+    EXPECT_TRUE(isFifo(fifo));
+}
+
 // A FIFO, standard output and a redirected /dev/stdout became regular files; the JSON that should
 // have gone to standard output was lost.
 TEST(CliOutputs, StreamsAreWrittenIntoNotReplaced) {

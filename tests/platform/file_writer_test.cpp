@@ -132,6 +132,20 @@ TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
     EXPECT_FALSE(QFileInfo(s("/dev/null")).isFile() && QFileInfo(s("/dev/null")).size() > 0);
 }
 
+// A FIFO that nothing reads blocked the writer for good.
+TEST(FileWriter, AFifoNobodyReadsIsAnErrorNotAHang) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(s("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const WriteResult alone = writeFile(fifo, "nobody listens");
+    EXPECT_EQ(alone.error, s("Cannot write ") + fifo + s(": nothing reads from it"));
+    const FilesWritten set = writeFiles({{dir.filePath(s("report.htm")), "report"}, {fifo, "x"}});
+    EXPECT_FALSE(set);
+    EXPECT_EQ(set.failedIndex, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(s("report.htm")))) << "none of the set written";
+    EXPECT_TRUE(isFifo(fifo));
+}
+
 // A set of files is written whole or not at all: the first file of a set whose second failed was
 // left replaced.
 TEST(FileWriter, ASetIsWrittenWholeOrNotAtAll) {
