@@ -3,6 +3,7 @@
 #include "platform/bounded_read.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,33 +183,6 @@ WriteResult writeSpecial(const QString& target, const QByteArray& bytes) {
     return result;
 }
 
-// The folder takes no new file but the file is writable: overwrite it, and put the old bytes
-// back when the new ones do not all fit.
-WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
-    const BoundedRead old = readBoundedFile(target);
-    // O_NONBLOCK: should the file have been swapped for a FIFO since it was looked at, the open
-    // still returns.
-    const int fd =
-        ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
-    int error = writeAll(fd, bytes);
-    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        error = errno;
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (error && old.status == BoundedRead::Status::Ok && ::lseek(fd, 0, SEEK_SET) == 0 &&
-        writeAll(fd, old.bytes) == 0) {
-        if (::ftruncate(fd, static_cast<off_t>(old.bytes.size())) == 0)
-            ::fsync(fd);
-    }
-    if (const int closeError = closeChecked(fd); !error)
-        error = closeError;
-    if (error)
-        return {failure(QStringLiteral("Cannot write %1"), target, error)};
-    return {};
-}
-
 // New contents synced in a temporary file beside their target, not yet renamed over it.
 // `inPlace`: the folder takes no new file but the target is writable, so nothing was staged.
 struct Staged {
@@ -315,6 +289,63 @@ Target classify(const QString& path) {
     return target;
 }
 
+// The old contents of a file about to be overwritten in place, staged and renamed into the
+// recovery folder: never written in place themselves.
+WriteResult keepRecoveryCopy(const QString& target, const QByteArray& bytes) {
+    const QString copy = recoveryPath(target);
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()))
+        return {failure(QStringLiteral("Cannot create the folder %1"),
+                        QFileInfo(copy).absolutePath(), errno)};
+    const Target into = classify(copy);
+    if (into.kind != Target::Kind::Regular)
+        return {failure(QStringLiteral("Cannot write %1"), copy, EEXIST)};
+    const Staged staged = stage(copy, into.existing ? &into.info : nullptr, bytes);
+    if (staged.inPlace)
+        return {failure(QStringLiteral("Cannot create a file in %1"),
+                        QFileInfo(copy).absolutePath(), EACCES)};
+    if (!staged.result)
+        return staged.result;
+    return commit(copy, staged.temporary, into.existing, {});
+}
+
+// The folder takes no new file but the file is writable: overwrite it, and put the old bytes
+// back when the new ones do not all fit. A kill midway would leave neither version, so the old
+// one is first kept in the recovery folder, and dropped from there once the new one is on disk.
+WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
+    const BoundedRead old = readBoundedFile(target);
+    const auto noCopy = [&](const QString& why) {
+        return WriteResult{QStringLiteral("Cannot write %1: its folder takes no new file, and "
+                                          "no copy of it could be kept first (%2)")
+                               .arg(QDir::toNativeSeparators(target), why)};
+    };
+    if (old.status != BoundedRead::Status::Ok)
+        return noCopy(old.error);
+    if (WriteResult kept = keepRecoveryCopy(target, old.bytes); !kept)
+        return noCopy(kept.error);
+    // O_NONBLOCK: should the file have been swapped for a FIFO since it was looked at, the open
+    // still returns.
+    const int fd =
+        ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+    int error = writeAll(fd, bytes);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (error && old.status == BoundedRead::Status::Ok && ::lseek(fd, 0, SEEK_SET) == 0 &&
+        writeAll(fd, old.bytes) == 0) {
+        if (::ftruncate(fd, static_cast<off_t>(old.bytes.size())) == 0)
+            ::fsync(fd);
+    }
+    if (const int closeError = closeChecked(fd); !error)
+        error = closeError;
+    if (error)
+        return {failure(QStringLiteral("Cannot write %1"), target, error)};
+    ::unlink(encoded(recoveryPath(target)).constData());
+    return {};
+}
+
 // Writes straight into a target that is not staged.
 WriteResult writeUnstaged(const Target& target, const QByteArray& bytes) {
     switch (target.kind) {
@@ -327,6 +358,22 @@ WriteResult writeUnstaged(const Target& target, const QByteArray& bytes) {
 }
 
 } // namespace
+
+QString recoveryFolder() {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/cyclora/recovery");
+}
+
+QString recoveryPath(const QString& path) {
+    // Files of one name from different folders each get their own copy.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(absolute), QCryptographicHash::Sha1).toHex();
+    return recoveryFolder() + u'/' + QFileInfo(path).fileName() + u'.' +
+           QString::fromLatin1(hash.left(8));
+}
 
 bool namesStandardOutput(const QString& path) { return heldDescriptor(path) == STDOUT_FILENO; }
 

@@ -4,7 +4,8 @@
 // - a regular file (or a missing one) is written to a temporary file beside it, flushed and synced,
 //   then renamed over it; an interrupted or failed write leaves the old file whole;
 // - where the folder takes no new file but the file itself is writable, the file is rewritten in
-//   place (its old contents are put back if that fails);
+//   place (its old contents are put back if that fails), its old contents first kept under
+//   recoveryPath until the new ones are on disk, so that a kill midway leaves one of the two whole;
 // - anything else (a FIFO, a device, "-" for standard output) is written into directly and never
 //   replaced by a regular file; a FIFO that nothing reads is an error after fifoReaderWait, never
 //   a hang.
@@ -35,6 +36,12 @@ struct WriteOptions {
 
 // How long a FIFO is given to find a reader.
 inline constexpr std::chrono::milliseconds fifoReaderWait{2000};
+
+// Where the old contents of a file rewritten in place are kept meanwhile:
+// $XDG_STATE_HOME/cyclora/recovery (~/.local/state/cyclora/recovery) and the file's name with a
+// mark of its folder, "db.rec.1a2b3c4d".
+QString recoveryFolder();
+QString recoveryPath(const QString& path);
 
 // The path that names standard output.
 inline const QString standardOutputPath = QStringLiteral("-");

@@ -108,6 +108,34 @@ TEST(FileWriter, ReadOnlyFolderWritesTheFileInPlace) {
     EXPECT_FALSE(checkWritable(folder.filePath(s("other.rec"))));
 }
 
+// The old contents are kept in the recovery folder while the file is rewritten in place: without
+// that copy there is no rewriting, and after a good one there is no copy.
+TEST(FileWriter, InPlaceOnlyWithACopyInTheRecoveryFolder) {
+    faults::ReadOnlyFolder folder(s("db.rec"), "old contents");
+    if (!folder.ready())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    const QString file = folder.filePath(s("db.rec"));
+    QTemporaryDir state;
+    const QString notAFolder = state.filePath(s("file"));
+    ASSERT_TRUE(writeFile(notAFolder, "x"));
+
+    qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+    const WriteResult refused = writeFile(file, "new");
+    EXPECT_TRUE(refused.error.startsWith(
+        s("Cannot write ") + file +
+        s(": its folder takes no new file, and no copy of it could be kept first (")))
+        << refused.error.toStdString();
+    EXPECT_EQ(faults::contents(file), QByteArray("old contents"));
+
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    EXPECT_EQ(recoveryFolder(), state.path() + s("/cyclora/recovery"));
+    EXPECT_TRUE(writeFile(file, "new"));
+    EXPECT_EQ(faults::contents(file), QByteArray("new"));
+    EXPECT_TRUE(QDir(recoveryFolder()).isEmpty());
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(recoveryFolder(), QDir::homePath() + s("/.local/state/cyclora/recovery"));
+}
+
 TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(s("pipe"));
