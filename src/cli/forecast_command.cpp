@@ -238,6 +238,13 @@ void writeOutputs(const CliArgs& args, const ReportInput& report, const QDateTim
         files.push_back({q(*out), reportPage(report)});
     if (const auto ics = args.value("--ics"))
         files.push_back({q(*ics), calendarFile(report, stamp)});
+    // What killed runs left: a set stopped between its renames is finished first, then their
+    // temporary files beside these targets go.
+    const QDateTime started = platform::processStartTime();
+    platform::completeInterruptedSets(started);
+    for (const platform::FileContent& file : files)
+        if (!platform::namesStandardOutput(file.path))
+            platform::removeStaleTemporaryFiles(file.path, started);
     const platform::FilesWritten written = platform::writeFiles(files);
     if (written)
         return;

@@ -81,9 +81,13 @@ QString resolved(const QString& path) {
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+QString randomTag() {
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                    QLatin1Char('0'));
+}
+
 QString temporaryName(const QString& target) {
-    return target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                  QLatin1Char('0'));
+    return target + u'.' + randomTag() + QStringLiteral(".tmp");
 }
 
 // A new file of the writer's own naming beside target: descriptor and name, or the errno.
@@ -289,23 +293,21 @@ Target classify(const QString& path) {
     return target;
 }
 
-// The old contents of a file about to be overwritten in place, staged and renamed into the
-// recovery folder: never written in place themselves.
-WriteResult keepRecoveryCopy(const QString& target, const QByteArray& bytes) {
-    const QString copy = recoveryPath(target);
-    if (!QDir().mkpath(QFileInfo(copy).absolutePath()))
-        return {failure(QStringLiteral("Cannot create the folder %1"),
-                        QFileInfo(copy).absolutePath(), errno)};
-    const Target into = classify(copy);
+// A file of the program's own state (a recovery copy, a journal): staged and renamed, never
+// written in place, its folder made when missing.
+WriteResult writeStateFile(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {failure(QStringLiteral("Cannot create the folder %1"), folder, errno)};
+    const Target into = classify(path);
     if (into.kind != Target::Kind::Regular)
-        return {failure(QStringLiteral("Cannot write %1"), copy, EEXIST)};
-    const Staged staged = stage(copy, into.existing ? &into.info : nullptr, bytes);
+        return {failure(QStringLiteral("Cannot write %1"), path, EEXIST)};
+    const Staged staged = stage(path, into.existing ? &into.info : nullptr, bytes);
     if (staged.inPlace)
-        return {failure(QStringLiteral("Cannot create a file in %1"),
-                        QFileInfo(copy).absolutePath(), EACCES)};
+        return {failure(QStringLiteral("Cannot create a file in %1"), folder, EACCES)};
     if (!staged.result)
         return staged.result;
-    return commit(copy, staged.temporary, into.existing, {});
+    return commit(path, staged.temporary, into.existing, {});
 }
 
 // The folder takes no new file but the file is writable: overwrite it, and put the old bytes
@@ -320,7 +322,7 @@ WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
     };
     if (old.status != BoundedRead::Status::Ok)
         return noCopy(old.error);
-    if (WriteResult kept = keepRecoveryCopy(target, old.bytes); !kept)
+    if (WriteResult kept = writeStateFile(recoveryPath(target), old.bytes); !kept)
         return noCopy(kept.error);
     // O_NONBLOCK: should the file have been swapped for a FIFO since it was looked at, the open
     // still returns.
@@ -421,6 +423,26 @@ FilesWritten writeFiles(const std::vector<FileContent>& files) {
                 return failed(i, written);
         }
     }
+    // Two renames or more: a journal names them all first, so that a kill between two of them is
+    // completed by the next completeInterruptedSets instead of leaving new files beside old ones.
+    // Without a journal (no state folder) the set is still written, as safely as before.
+    QByteArray journalLines;
+    for (const Pending& p : pending) {
+        if (!p.temporary.isEmpty())
+            journalLines += QFile::encodeName(p.temporary) + '\t' +
+                            QFile::encodeName(p.target.path) + '\n';
+    }
+    QString journal;
+    if (journalLines.count('\n') > 1) {
+        journal = recoveryFolder() + QStringLiteral("/set.") + randomTag();
+        if (!writeStateFile(journal, journalLines))
+            journal.clear();
+    }
+    const auto done = [&](FilesWritten result) {
+        if (!journal.isEmpty())
+            ::unlink(encoded(journal).constData());
+        return result;
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (pending[i].temporary.isEmpty())
             continue;
@@ -428,9 +450,42 @@ FilesWritten writeFiles(const std::vector<FileContent>& files) {
         if (WriteResult written =
                 commit(pending[i].target.path, temporary, pending[i].target.existing, {});
             !written)
-            return failed(i, written);
+            return done(failed(i, written));
     }
-    return {};
+    return done({});
+}
+
+int completeInterruptedSets(const QDateTime& before) {
+    const QDir folder(recoveryFolder());
+    int completed = 0;
+    for (const QFileInfo& journal :
+         folder.entryInfoList({QStringLiteral("set.*")}, QDir::Files | QDir::Hidden)) {
+        static const QRegularExpression name(
+            QRegularExpression::anchoredPattern(QStringLiteral("set\\.[0-9a-f]{8}")));
+        if (!name.match(journal.fileName()).hasMatch() || journal.lastModified() >= before)
+            continue;
+        const BoundedRead lines = readBoundedFile(journal.filePath(), 1024 * 1024);
+        for (const QByteArray& line : lines.bytes.split('\n')) {
+            const QList<QByteArray> names = line.split('\t');
+            if (names.size() != 2)
+                continue;
+            const QString temporary = QFile::decodeName(names[0]);
+            const QString target = QFile::decodeName(names[1]);
+            // Only a temporary file of this writer, beside its own target, is renamed.
+            static const QRegularExpression ours(
+                QRegularExpression::anchoredPattern(QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
+            if (!temporary.startsWith(target) ||
+                !ours.match(temporary.mid(target.size())).hasMatch())
+                continue;
+            struct stat info {};
+            if (::lstat(encoded(temporary).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+                ::rename(encoded(temporary).constData(), encoded(target).constData()) == 0)
+                syncFolder(QFileInfo(target).absolutePath());
+        }
+        if (QFile::remove(journal.filePath()))
+            ++completed;
+    }
+    return completed;
 }
 
 WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,

@@ -69,8 +69,13 @@ struct FilesWritten {
 // Several files as one set: every regular file is first written and synced beside its target,
 // and only when all are ready are they renamed into place, so a failure (the second file on a full
 // disk) replaces none of them. Streams and devices are written after the staging, before the
-// renames.
+// renames. The renames are first named in a journal in the recovery folder ("set.<8 hex>").
 FilesWritten writeFiles(const std::vector<FileContent>& files);
+
+// Finishes the sets whose writing was killed between two renames (journals last changed before
+// `before`): every file of such a set still waiting beside its target is renamed into place, so
+// the set is whole again. Returns how many sets were finished.
+int completeInterruptedSets(const QDateTime& before);
 
 // Whether writeFile could write there, without changing anything: so a command with several
 // outputs refuses before it writes the first.

@@ -160,6 +160,44 @@ TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
     EXPECT_FALSE(QFileInfo(s("/dev/null")).isFile() && QFileInfo(s("/dev/null")).size() > 0);
 }
 
+// A set killed between its two renames left a new report beside the old calendar for good: its
+// journal lets the next run finish it. Only this writer's temporary files beside their own
+// targets are renamed, and only for journals of runs before this one.
+TEST(FileWriter, ASetKilledBetweenItsRenamesIsFinishedLater) {
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const QString report = dir.filePath(s("r.htm"));
+    const QString calendar = dir.filePath(s("c.ics"));
+    const QString waiting = calendar + s(".1234abcd.tmp");
+    const QString stranger = dir.filePath(s("x.txt"));
+    put(report, "new report"); // renamed before the kill
+    put(calendar, "old days");
+    put(waiting, "new days");
+    put(stranger, "not ours");
+    QDir().mkpath(recoveryFolder());
+    const QString journal = recoveryFolder() + s("/set.0badcafe");
+    put(journal, QFile::encodeName(report + s(".0000abcd.tmp\t") + report + s("\n") + waiting +
+                                   s("\t") + calendar + s("\n") + stranger + s("\t") + report +
+                                   s("\n")));
+    const QString later = recoveryFolder() + s("/set.12345678");
+    put(later, QFile::encodeName(waiting + s("\t") + calendar + s("\n")));
+
+    ASSERT_TRUE(faults::leftByAnEarlierRun(journal));
+    EXPECT_EQ(completeInterruptedSets(processStartTime()), 1);
+    EXPECT_EQ(faults::contents(report), QByteArray("new report"));
+    EXPECT_EQ(faults::contents(calendar), QByteArray("new days"));
+    EXPECT_EQ(faults::contents(stranger), QByteArray("not ours"));
+    EXPECT_EQ(faults::strayFiles(dir.path(), {s("r.htm"), s("c.ics"), s("x.txt")}), QStringList());
+    EXPECT_EQ(QDir(recoveryFolder()).entryList(QDir::Files), QStringList{s("set.12345678")})
+        << "a set still being written by another run is left alone";
+
+    // A whole set written leaves no journal.
+    ASSERT_TRUE(writeFiles({{report, "newer report"}, {calendar, "newer days"}}));
+    EXPECT_EQ(QDir(recoveryFolder()).entryList(QDir::Files), QStringList{s("set.12345678")});
+    qunsetenv("XDG_STATE_HOME");
+}
+
 // A FIFO that nothing reads blocked the writer for good.
 TEST(FileWriter, AFifoNobodyReadsIsAnErrorNotAHang) {
     QTemporaryDir dir;
