@@ -1,5 +1,6 @@
 #include "help_viewer/chm_file.h"
 
+#include "help_viewer/chm_directory.h"
 #include "platform/bounded_read.h"
 
 #include <QFile>
@@ -49,6 +50,11 @@ ChmFile::ChmFile(const QString& path) : path_(path) {
     if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return;
     fileSize_ = info.st_size;
+    // The directory is checked first; the file is read whole for that, so it is held to the
+    // reader's limit.
+    const platform::BoundedRead whole = platform::readBoundedFile(path);
+    if (whole.status != platform::BoundedRead::Status::Ok || !chmDirectoryIsSound(whole.bytes))
+        return;
     handle_.reset(chm_open(name.constData()));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -67,5 +68,18 @@ TEST(ChmFile, WhatIsNoRegularFileIsNotOpened) {
         const ChmFile file(path); // returns at once: nothing is opened
         EXPECT_FALSE(file.isOpen()) << path.toStdString();
         EXPECT_EQ(file.read(QStringLiteral("/html/a.htm")), std::nullopt);
+    }
+}
+
+// chmlib follows the chunk numbers of the directory as stored: a listing chunk naming itself as
+// the next one kept it listing (and the list growing) for ever.
+TEST(ChmFile, ADirectoryThatLeadsInACircleIsNotOpened) {
+    const QTemporaryDir dir;
+    QByteArray bytes = crafted::chmFile({{"/html/a.htm", "<html>a</html>"}});
+    constexpr qsizetype nextChunk = 0x60 + 0x54 + 16; // of the one listing chunk
+    ASSERT_EQ(bytes.mid(nextChunk - 16, 4), QByteArray("PMGL"));
+    for (const qint32 next : {0, 5}) {
+        qToLittleEndian(next, bytes.data() + nextChunk);
+        EXPECT_FALSE(ChmFile(written(dir, bytes)).isOpen()) << next;
     }
 }
