@@ -35,7 +35,10 @@ using namespace forecast;
 class XdgOpenShell final : public platform::Shell {
 public:
     bool open(const QString& pathOrUrl) override {
-        if (QProcess::startDetached(QStringLiteral("xdg-open"), {pathOrUrl}))
+        // A file named "-x.htm" would read as an option of xdg-open's.
+        const QString argument =
+            pathOrUrl.startsWith(u'-') ? QStringLiteral("./") + pathOrUrl : pathOrUrl;
+        if (QProcess::startDetached(QStringLiteral("xdg-open"), {argument}))
             return true;
         std::cerr << "cyclora-cli: could not open " << pathOrUrl.toStdString()
                   << " in the browser\n";
