@@ -182,6 +182,13 @@ TEST(FileWriter, ASetKilledBetweenItsRenamesIsFinishedLater) {
                                    s("\n")));
     const QString later = recoveryFolder() + s("/set.12345678");
     put(later, QFile::encodeName(waiting + s("\t") + calendar + s("\n")));
+    {
+        // Clearly after this process started (its start is known to a second or so).
+        QFile file(later);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    }
 
     ASSERT_TRUE(faults::leftByAnEarlierRun(journal));
     EXPECT_EQ(completeInterruptedSets(processStartTime()), 1);
