@@ -114,6 +114,10 @@ TEST_F(HelpViewerTest, OtherLinksAreNamedNotOpened) {
             << link;
     }
     EXPECT_TRUE(window.statusBar()->currentMessage().contains(s("x-custom:run")));
+    if (const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS"); !folder.isEmpty()) {
+        QTest::qWait(50); // the status bar paints its message
+        window.grab().save(folder + s("/help-refused-link.png"));
+    }
     EXPECT_TRUE(shell_.opened.isEmpty()) << shell_.opened.join(u' ').toStdString();
     EXPECT_EQ(pageOf(window), s("/html/About.htm"));
 }

@@ -101,6 +101,10 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
     connect(contents_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { contentsItemChosen(item); });
 
+    // Where a link the window does not open is named.
+    statusBar()->setObjectName(QStringLiteral("LinkStatus"));
+    statusBar()->setAccessibleName(QStringLiteral("Link status"));
+
     buildContents();
     setWindowTitle(file_->title().isEmpty() ? QStringLiteral("Help") : file_->title());
 }
