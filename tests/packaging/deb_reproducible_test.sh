@@ -49,8 +49,8 @@ if ! cmp -s "$one" "$two"; then
   fail "the two packages differ"
 fi
 
-# Hardened: position-independent, read-only relocations bound at start, stack protector and
-# fortified functions in use, and no build folder inside.
+# Hardened: position-independent, read-only relocations bound at start, stack protector, and no
+# build folder inside. (Whether fortified calls are in use is lintian's to say, below.)
 unpacked="$work/unpacked"
 rm -rf "$unpacked" && dpkg-deb -x "$one" "$unpacked"
 for binary in "$unpacked"/usr/bin/*; do
@@ -60,7 +60,6 @@ for binary in "$unpacked"/usr/bin/*; do
   readelf -d "$binary" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "$name binds lazily"
   symbols="$(readelf --dyn-syms -W "$binary")"
   grep -q __stack_chk_fail <<<"$symbols" || fail "$name has no stack protector"
-  grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "$name uses no fortified functions"
   if grep -q -a -F "$work" "$binary"; then fail "$name holds its build folder"; fi
 done
 # lintian (scripts/package.sh installs it) names any hardening it misses.
