@@ -18,3 +18,21 @@ if(CYCLORA_FUZZ)
     -O1 -g -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(cyclora_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Hardened binaries, as Debian builds its own: position-independent executables, stack
+# protection, checked buffer functions and read-only relocations. The build folder is mapped out
+# of the binaries, so two builds of one commit are byte-identical wherever they run. (The fuzzers
+# keep ASan's own checks instead.)
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+target_compile_options(cyclora_options INTERFACE
+  -fstack-protector-strong
+  -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
+  -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+if(NOT CYCLORA_FUZZ)
+  # Only optimised code can be checked; a Debug build would warn instead.
+  target_compile_options(cyclora_options INTERFACE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+endif()
+target_link_options(cyclora_options INTERFACE LINKER:-z,relro,-z,now)

@@ -35,7 +35,10 @@ using namespace forecast;
 class XdgOpenShell final : public platform::Shell {
 public:
     bool open(const QString& pathOrUrl) override {
-        if (QProcess::startDetached(QStringLiteral("xdg-open"), {pathOrUrl}))
+        // A file named "-x.htm" would read as an option of xdg-open's.
+        const QString argument =
+            pathOrUrl.startsWith(u'-') ? QStringLiteral("./") + pathOrUrl : pathOrUrl;
+        if (QProcess::startDetached(QStringLiteral("xdg-open"), {argument}))
             return true;
         std::cerr << "cyclora-cli: could not open " << pathOrUrl.toStdString()
                   << " in the browser\n";
@@ -258,6 +261,13 @@ void writeOutputs(const CliArgs& args, const ReportInput& report, const QDateTim
         files.push_back({q(*out), reportPage(report)});
     if (const auto ics = args.value("--ics"))
         files.push_back({q(*ics), calendarFile(report, stamp, alarmMinutes)});
+    // What killed runs left: a set stopped between its renames is finished first, then their
+    // temporary files beside these targets go.
+    const QDateTime started = platform::processStartTime();
+    platform::completeInterruptedSets(started);
+    for (const platform::FileContent& file : files)
+        if (!platform::namesStandardOutput(file.path))
+            platform::removeStaleTemporaryFiles(file.path, started);
     const platform::FilesWritten written = platform::writeFiles(files);
     if (written)
         return;

@@ -127,8 +127,19 @@ std::optional<SearchMode> reportSearchMode(const ForecastQuery& query) {
 
 namespace {
 
+// A name as the page shows it: markup escaped, and control characters (which no HTML page may
+// hold, raw or as references) shown as blanks.
+QString pageText(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    return shown.toHtmlEscaped();
+}
+
 QString informationPiece(const ReportInput& input) {
-    QString piece = l1(tableStart) + input.personName.toHtmlEscaped() + l1(", ") +
+    QString piece = l1(tableStart) + pageText(input.personName) + l1(", ") +
                     longDate(input.birth) + l1(spacer);
     piece += l1(labelStart) + l1("Search options") + l1(labelEnd);
     for (const QString& line : reportOptionLines(input.query))

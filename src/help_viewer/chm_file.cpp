@@ -1,9 +1,14 @@
 #include "help_viewer/chm_file.h"
 
+#include "help_viewer/chm_directory.h"
+#include "platform/bounded_read.h"
+
 #include <QFile>
 #include <QtEndian>
 
 #include <chm_lib.h>
+
+#include <sys/stat.h>
 
 namespace cyclora::help {
 
@@ -19,6 +24,18 @@ QString entryText(const QByteArray& entry) {
     return QString::fromLatin1(end < 0 ? entry : entry.left(end));
 }
 
+// LZX packs help pages a few times over; no real object expands to more than this many times the
+// whole file.
+constexpr quint64 maxExpansion = 256;
+
+bool plausibleLength(const chmUnitInfo& unit, qint64 fileSize) {
+    const auto size = static_cast<quint64>(fileSize);
+    if (unit.space == CHM_UNCOMPRESSED)
+        return unit.start <= size && unit.length <= size - unit.start;
+    return unit.length <= size * maxExpansion &&
+           unit.length <= static_cast<quint64>(platform::maxReadBytes);
+}
+
 QString absolute(const QString& path) {
     return path.isEmpty() || path.startsWith(u'/') ? path : u'/' + path;
 }
@@ -28,7 +45,17 @@ QString absolute(const QString& path) {
 void ChmFile::Closer::operator()(chmFile* file) const { chm_close(file); }
 
 ChmFile::ChmFile(const QString& path) : path_(path) {
-    handle_.reset(chm_open(QFile::encodeName(path).constData()));
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    fileSize_ = info.st_size;
+    // The directory is checked first; the file is read whole for that, so it is held to the
+    // reader's limit.
+    const platform::BoundedRead whole = platform::readBoundedFile(path);
+    if (whole.status != platform::BoundedRead::Status::Ok || !chmDirectoryIsSound(whole.bytes))
+        return;
+    handle_.reset(chm_open(name.constData()));
 }
 
 ChmFile::~ChmFile() = default;
@@ -38,7 +65,8 @@ std::optional<QByteArray> ChmFile::read(const QString& objectPath) const {
         return std::nullopt;
     chmUnitInfo unit{};
     if (chm_resolve_object(handle_.get(), objectName(objectPath).constData(), &unit) !=
-        CHM_RESOLVE_SUCCESS)
+        CHM_RESOLVE_SUCCESS ||
+        !plausibleLength(unit, fileSize_))
         return std::nullopt;
     QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
     if (unit.length == 0)

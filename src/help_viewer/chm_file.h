@@ -19,12 +19,14 @@ public:
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
 
-    // False when the file is missing or chmlib cannot read it.
+    // False when the file is missing, is no regular file (a FIFO would block the open) or chmlib
+    // cannot read it.
     bool isOpen() const { return handle_ != nullptr; }
     const QString& path() const { return path_; }
 
     // The object at a path inside the file, e.g. "/html/About.htm" (case is ignored, as HTML
-    // Help ignores it); nothing when the file has no such object.
+    // Help ignores it); nothing when the file has no such object, or when its stored length cannot
+    // be true for a file of this size (a crafted length would otherwise size the buffer).
     std::optional<QByteArray> read(const QString& objectPath) const;
     bool contains(const QString& objectPath) const;
     // Every ordinary file inside (pages, pictures, contents and index), e.g. "/html/About.htm".
@@ -44,6 +46,7 @@ private:
         void operator()(chmFile* file) const;
     };
     QString path_;
+    qint64 fileSize_ = 0;
     std::unique_ptr<chmFile, Closer> handle_;
 };
 

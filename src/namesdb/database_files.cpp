@@ -45,7 +45,7 @@ LoadResult loadDatabase(NamesDatabase& database, const QString& path,
                                 QStringLiteral("\nA new empty DB could not be "
                                                "saved there: ") +
                                 created.error;
-        return {created ? LoadOutcome::CreatedMissing : LoadOutcome::NotSaved, message};
+        return {created ? LoadOutcome::CreatedMissing : LoadOutcome::NotSaved, message, {}};
     }
     case DatabaseFileRead::Status::Refused:
         // Never replaced: it may be the user's data in a form this program cannot take.
@@ -53,7 +53,7 @@ LoadResult loadDatabase(NamesDatabase& database, const QString& path,
         message = problems + shownPath + QStringLiteral(": ") + read.error +
                   QStringLiteral("\nThe file is left as it is; an empty DB is used "
                                  "instead");
-        return {LoadOutcome::Refused, message};
+        return {LoadOutcome::Refused, message, read.error};
     case DatabaseFileRead::Status::Unreadable: {
         // A file about to be replaced is kept where no later save reaches it.
         const QString kept = keepOriginal(path);
@@ -68,7 +68,7 @@ LoadResult loadDatabase(NamesDatabase& database, const QString& path,
                                 QStringLiteral("A new empty DB could not be "
                                                "saved: ") +
                                 created.error;
-        return {created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved, message};
+        return {created ? LoadOutcome::CreatedUnreadable : LoadOutcome::NotSaved, message, {}};
     }
     case DatabaseFileRead::Status::Ok: break;
     }
@@ -78,7 +78,7 @@ LoadResult loadDatabase(NamesDatabase& database, const QString& path,
         if (created) {
             if (!kept.isEmpty())
                 message = replacedDatabaseMessage(path, kept);
-            return {LoadOutcome::CreatedTooSmall, message};
+            return {LoadOutcome::CreatedTooSmall, message, {}};
         }
         if (!kept.isEmpty())
             QFile::remove(kept); // not replaced after all
@@ -86,11 +86,11 @@ LoadResult loadDatabase(NamesDatabase& database, const QString& path,
                   QStringLiteral("It holds fewer than two groups, and a new "
                                  "empty DB could not be saved: ") +
                   created.error;
-        return {LoadOutcome::NotSaved, message};
+        return {LoadOutcome::NotSaved, message, {}};
     }
     database = NamesDatabase(std::move(read.groups));
     database.fillEmptyGroups(newPersonRecord(clock.today()));
-    return {LoadOutcome::Loaded, {}};
+    return {LoadOutcome::Loaded, {}, {}};
 }
 
 platform::WriteResult saveDatabase(const NamesDatabase& database, const QString& path) {

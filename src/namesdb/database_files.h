@@ -25,6 +25,7 @@ enum class LoadOutcome {
 struct LoadResult {
     LoadOutcome outcome = LoadOutcome::Loaded;
     QString message; // what the user is told; empty when there is nothing to tell
+    QString reason;  // Refused: why the file was not taken
 };
 
 // Replaces the database with the file's contents; never fails to the caller: a missing,

@@ -190,6 +190,27 @@ QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd)
     return out;
 }
 
+qsizetype firstOverlongLine(QByteArrayView data) {
+    qsizetype line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= data.size(); ++i) {
+        const bool end = i == data.size() || data[i] == '\n' ||
+                         (data[i] == '\r' && (i + 1 == data.size() || data[i + 1] != '\n'));
+        if (!end)
+            continue;
+        const qsizetype length = i - start - (i > start && data[i - 1] == '\r' ? 1 : 0);
+        if (length > maxStoredLineBytes)
+            return line;
+        ++line;
+        start = i + 1;
+    }
+    return 0;
+}
+
+QString overlongLineError(qsizetype line) {
+    return QStringLiteral("line %1 is longer than %2 KB").arg(line).arg(maxStoredLineBytes / 1024);
+}
+
 bool databaseFileExists(const QString& path) {
     const QFileInfo info(path);
     return !path.isEmpty() && info.exists() && !info.isDir();
@@ -207,6 +228,12 @@ DatabaseFileRead readDatabaseFile(const QString& path) {
         result.status = DatabaseFileRead::Status::Unreadable;
         break;
     case BoundedRead::Status::Ok:
+        // Each line is decoded and kept as text; one huge line would cost many times its bytes.
+        if (const qsizetype line = firstOverlongLine(file.bytes)) {
+            result.status = DatabaseFileRead::Status::Unreadable;
+            result.error = overlongLineError(line);
+            break;
+        }
         result.status = DatabaseFileRead::Status::Ok;
         result.groups = parseDatabaseText(file.bytes);
         break;

@@ -24,13 +24,22 @@ QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd 
 // blank ones included. The old files of the import are read this way.
 QStringList textLines(QByteArrayView data);
 
+// A line longer than this is no line of a names database (the longest the dialogs make is under
+// 300 bytes): a file with one is damaged, or no database at all, and is not parsed.
+inline constexpr qsizetype maxStoredLineBytes = 64 * 1024;
+// The first line (counted from 1; LF, CR LF or CR alone ends one) longer than maxStoredLineBytes;
+// 0 when there is none.
+qsizetype firstOverlongLine(QByteArrayView data);
+// The reason given for such a line.
+QString overlongLineError(qsizetype line);
+
 // A database file read without changing anything on disk.
 struct DatabaseFileRead {
     enum class Status {
         Ok,
         Missing,
         Refused,    // not a regular file, or larger than platform::maxReadBytes
-        Unreadable, // could not be opened or read
+        Unreadable, // could not be opened or read, or damaged (a line over maxStoredLineBytes)
     };
     Status status = Status::Missing;
     QList<Group> groups;

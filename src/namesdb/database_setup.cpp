@@ -109,9 +109,21 @@ QStringList setUpDatabase(const QString& programFolder, QString& dbFileName,
         }
     }
 
-    const LoadResult loaded = loadDatabase(database, dbFileName, clock);
+    LoadResult loaded = loadDatabase(database, dbFileName, clock);
+    // A refused file never becomes current, so no save replaces it: db.rec takes its place, and
+    // where db.rec itself is refused the database has no file until one is chosen.
+    if (loaded.outcome == LoadOutcome::Refused && dbFileName != dbPath) {
+        messages.append(QStringLiteral("Problems with current Names Database \n%1: %2\n"
+                                       "The file is left as it is; %3 is used instead")
+                            .arg(QDir::toNativeSeparators(dbFileName), loaded.reason,
+                                 QDir::toNativeSeparators(dbPath)));
+        dbFileName = dbPath;
+        loaded = loadDatabase(database, dbFileName, clock);
+    }
     if (!loaded.message.isEmpty())
         messages.append(loaded.message);
+    if (loaded.outcome == LoadOutcome::Refused)
+        dbFileName.clear();
 
     if (merge) {
         // empty.rec is put aside only once its persons are safely in the saved database.

@@ -18,7 +18,8 @@ namespace cyclora::namesdb {
 // Asks initialSetupQuestion (Yes, No or Cancel) and gives the answer.
 using InitialSetupQuestion = std::function<platform::MessageAnswer()>;
 
-// dbFileName: the stored DB_Name on entry (may be empty), the file that was loaded on return.
+// dbFileName: the stored DB_Name on entry (may be empty), the file that was loaded on return
+// (empty when even db.rec was refused: no file is current then).
 // Every step that could not be done leaves its files as they were; the returned messages, in
 // order, say what the user is to be told (all of them come after the question, if it is asked).
 QStringList setUpDatabase(const QString& programFolder, QString& dbFileName,

@@ -37,6 +37,10 @@ bool importInto(PersonSet& persons, const QString& path, OldImportResult& result
         result.error = path + QStringLiteral(": ") + file.error;
         return false;
     }
+    if (const qsizetype line = firstOverlongLine(file.bytes)) {
+        result.error = path + QStringLiteral(": ") + overlongLineError(line);
+        return false;
+    }
     QStringList records;
     for (const QString& line : textLines(file.bytes)) {
         if (!line.isEmpty())

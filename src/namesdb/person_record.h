@@ -14,7 +14,7 @@ namespace cyclora::namesdb {
 using PersonRecord = QString;
 
 // The longest line (group header or record) the old file readers could take; the dialogs keep
-// names within it. Our reader takes a line of any length.
+// names within it. Our reader takes lines up to maxStoredLineBytes.
 inline constexpr qsizetype maxLineLength = 254;
 // What follows the name in the longest record the profile dialog makes: "|dd.mm.yyyy|M".
 inline constexpr qsizetype recordTailLength = 13;

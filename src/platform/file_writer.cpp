@@ -3,6 +3,7 @@
 #include "platform/bounded_read.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +11,10 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <ctime>
@@ -78,9 +81,13 @@ QString resolved(const QString& path) {
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;
 }
 
+QString randomTag() {
+    return QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                    QLatin1Char('0'));
+}
+
 QString temporaryName(const QString& target) {
-    return target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                  QLatin1Char('0'));
+    return target + u'.' + randomTag() + QStringLiteral(".tmp");
 }
 
 // A new file of the writer's own naming beside target: descriptor and name, or the errno.
@@ -146,38 +153,38 @@ WriteResult writeDirectly(int fd, const QString& path, const QByteArray& bytes) 
     return {};
 }
 
+// Opens a FIFO or device without ever blocking: a FIFO nobody reads gives ENXIO at once, so it is
+// tried again for a moment (a reader started beside the program may just be coming) and then
+// given up with a message. Once open, writes block as usual, a reader being there.
+int openSpecial(const QString& target) {
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + fifoReaderWait;
+    for (;;) {
+        const int fd =
+            ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags != -1)
+                ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+            return fd;
+        }
+        if (errno != ENXIO || std::chrono::steady_clock::now() >= giveUp)
+            return -1;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
 WriteResult writeSpecial(const QString& target, const QByteArray& bytes) {
-    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = openSpecial(target);
+    if (fd < 0 && errno == ENXIO)
+        return {QStringLiteral("Cannot write %1: nothing reads from it")
+                    .arg(QDir::toNativeSeparators(target))};
     if (fd < 0)
         return {failure(QStringLiteral("Cannot open %1"), target, errno)};
     WriteResult result = writeDirectly(fd, target, bytes);
     if (const int error = closeChecked(fd); result.ok() && error)
         result.error = failure(QStringLiteral("Cannot write %1"), target, error);
     return result;
-}
-
-// The folder takes no new file but the file is writable: overwrite it, and put the old bytes
-// back when the new ones do not all fit.
-WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
-    const BoundedRead old = readBoundedFile(target);
-    const int fd = ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
-    int error = writeAll(fd, bytes);
-    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        error = errno;
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (error && old.status == BoundedRead::Status::Ok && ::lseek(fd, 0, SEEK_SET) == 0 &&
-        writeAll(fd, old.bytes) == 0) {
-        if (::ftruncate(fd, static_cast<off_t>(old.bytes.size())) == 0)
-            ::fsync(fd);
-    }
-    if (const int closeError = closeChecked(fd); !error)
-        error = closeError;
-    if (error)
-        return {failure(QStringLiteral("Cannot write %1"), target, error)};
-    return {};
 }
 
 // New contents synced in a temporary file beside their target, not yet renamed over it.
@@ -286,6 +293,61 @@ Target classify(const QString& path) {
     return target;
 }
 
+// A file of the program's own state (a recovery copy, a journal): staged and renamed, never
+// written in place, its folder made when missing.
+WriteResult writeStateFile(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {failure(QStringLiteral("Cannot create the folder %1"), folder, errno)};
+    const Target into = classify(path);
+    if (into.kind != Target::Kind::Regular)
+        return {failure(QStringLiteral("Cannot write %1"), path, EEXIST)};
+    const Staged staged = stage(path, into.existing ? &into.info : nullptr, bytes);
+    if (staged.inPlace)
+        return {failure(QStringLiteral("Cannot create a file in %1"), folder, EACCES)};
+    if (!staged.result)
+        return staged.result;
+    return commit(path, staged.temporary, into.existing, {});
+}
+
+// The folder takes no new file but the file is writable: overwrite it, and put the old bytes
+// back when the new ones do not all fit. A kill midway would leave neither version, so the old
+// one is first kept in the recovery folder, and dropped from there once the new one is on disk.
+WriteResult writeInPlace(const QString& target, const QByteArray& bytes) {
+    const BoundedRead old = readBoundedFile(target);
+    const auto noCopy = [&](const QString& why) {
+        return WriteResult{QStringLiteral("Cannot write %1: its folder takes no new file, and "
+                                          "no copy of it could be kept first (%2)")
+                               .arg(QDir::toNativeSeparators(target), why)};
+    };
+    if (old.status != BoundedRead::Status::Ok)
+        return noCopy(old.error);
+    if (WriteResult kept = writeStateFile(recoveryPath(target), old.bytes); !kept)
+        return noCopy(kept.error);
+    // O_NONBLOCK: should the file have been swapped for a FIFO since it was looked at, the open
+    // still returns.
+    const int fd =
+        ::open(encoded(target).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return {failure(QStringLiteral("Cannot write %1"), target, errno)};
+    int error = writeAll(fd, bytes);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (error && old.status == BoundedRead::Status::Ok && ::lseek(fd, 0, SEEK_SET) == 0 &&
+        writeAll(fd, old.bytes) == 0) {
+        if (::ftruncate(fd, static_cast<off_t>(old.bytes.size())) == 0)
+            ::fsync(fd);
+    }
+    if (const int closeError = closeChecked(fd); !error)
+        error = closeError;
+    if (error)
+        return {failure(QStringLiteral("Cannot write %1"), target, error)};
+    ::unlink(encoded(recoveryPath(target)).constData());
+    return {};
+}
+
 // Writes straight into a target that is not staged.
 WriteResult writeUnstaged(const Target& target, const QByteArray& bytes) {
     switch (target.kind) {
@@ -298,6 +360,22 @@ WriteResult writeUnstaged(const Target& target, const QByteArray& bytes) {
 }
 
 } // namespace
+
+QString recoveryFolder() {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/cyclora/recovery");
+}
+
+QString recoveryPath(const QString& path) {
+    // Files of one name from different folders each get their own copy.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash(QFile::encodeName(absolute), QCryptographicHash::Sha1).toHex();
+    return recoveryFolder() + u'/' + QFileInfo(path).fileName() + u'.' +
+           QString::fromLatin1(hash.left(8));
+}
 
 bool namesStandardOutput(const QString& path) { return heldDescriptor(path) == STDOUT_FILENO; }
 
@@ -345,6 +423,26 @@ FilesWritten writeFiles(const std::vector<FileContent>& files) {
                 return failed(i, written);
         }
     }
+    // Two renames or more: a journal names them all first, so that a kill between two of them is
+    // completed by the next completeInterruptedSets instead of leaving new files beside old ones.
+    // Without a journal (no state folder) the set is still written, as safely as before.
+    QByteArray journalLines;
+    for (const Pending& p : pending) {
+        if (!p.temporary.isEmpty())
+            journalLines += QFile::encodeName(p.temporary) + '\t' +
+                            QFile::encodeName(p.target.path) + '\n';
+    }
+    QString journal;
+    if (journalLines.count('\n') > 1) {
+        journal = recoveryFolder() + QStringLiteral("/set.") + randomTag();
+        if (!writeStateFile(journal, journalLines))
+            journal.clear();
+    }
+    const auto done = [&](FilesWritten result) {
+        if (!journal.isEmpty())
+            ::unlink(encoded(journal).constData());
+        return result;
+    };
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (pending[i].temporary.isEmpty())
             continue;
@@ -352,9 +450,42 @@ FilesWritten writeFiles(const std::vector<FileContent>& files) {
         if (WriteResult written =
                 commit(pending[i].target.path, temporary, pending[i].target.existing, {});
             !written)
-            return failed(i, written);
+            return done(failed(i, written));
     }
-    return {};
+    return done({});
+}
+
+int completeInterruptedSets(const QDateTime& before) {
+    const QDir folder(recoveryFolder());
+    int completed = 0;
+    for (const QFileInfo& journal :
+         folder.entryInfoList({QStringLiteral("set.*")}, QDir::Files | QDir::Hidden)) {
+        static const QRegularExpression name(
+            QRegularExpression::anchoredPattern(QStringLiteral("set\\.[0-9a-f]{8}")));
+        if (!name.match(journal.fileName()).hasMatch() || journal.lastModified() >= before)
+            continue;
+        const BoundedRead lines = readBoundedFile(journal.filePath(), 1024 * 1024);
+        for (const QByteArray& line : lines.bytes.split('\n')) {
+            const QList<QByteArray> names = line.split('\t');
+            if (names.size() != 2)
+                continue;
+            const QString temporary = QFile::decodeName(names[0]);
+            const QString target = QFile::decodeName(names[1]);
+            // Only a temporary file of this writer, beside its own target, is renamed.
+            static const QRegularExpression ours(
+                QRegularExpression::anchoredPattern(QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
+            if (!temporary.startsWith(target) ||
+                !ours.match(temporary.mid(target.size())).hasMatch())
+                continue;
+            struct stat info {};
+            if (::lstat(encoded(temporary).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+                ::rename(encoded(temporary).constData(), encoded(target).constData()) == 0)
+                syncFolder(QFileInfo(target).absolutePath());
+        }
+        if (QFile::remove(journal.filePath()))
+            ++completed;
+    }
+    return completed;
 }
 
 WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>& produce,

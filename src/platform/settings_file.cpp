@@ -86,28 +86,34 @@ bool isRawData(const QString& data) {
 
 class Parser {
 public:
-    std::optional<Document> run(const QStringList& lines) {
+    // readable[i]: lines[i] was valid UTF-8.
+    std::optional<ParsedFile> run(const QStringList& lines, const QList<bool>& readable) {
         qsizetype i = 0;
         while (i < lines.size() && lines[i].trimmed().isEmpty())
             ++i;
         if (i == lines.size())
-            return Document{};
-        if (lines[i].trimmed() != header)
+            return ParsedFile{};
+        if (!readable[i] || lines[i].trimmed() != header)
             return std::nullopt;
+        qsizetype badLines = 0;
         for (++i; i < lines.size(); ++i) {
             QString line = lines[i].trimmed();
             if (line.isEmpty() || line.startsWith(u';'))
                 continue;
             if (line.startsWith(u'[')) {
-                if (!line.endsWith(u']') || line.size() < 3)
-                    return std::nullopt;
+                if (!readable[i] || !line.endsWith(u']') || line.size() < 3) {
+                    // The values below belong to no section that can be named.
+                    ++badLines;
+                    current_ = -1;
+                    continue;
+                }
                 openSection(line.mid(1, line.size() - 2));
                 continue;
             }
-            if (current_ < 0 || !readValue(lines, i))
-                return std::nullopt;
+            if (!readable[i] || current_ < 0 || !readValue(lines, i))
+                ++badLines;
         }
-        return std::move(document_);
+        return ParsedFile{std::move(document_), badLines};
     }
 
 private:
@@ -192,20 +198,53 @@ private:
 
 } // namespace
 
-std::optional<Document> parse(const QByteArray& bytes) {
-    QByteArray content = bytes;
+std::optional<ParsedFile> parseLines(const QByteArray& bytes) {
+    QByteArrayView content = bytes;
     if (content.startsWith("\xEF\xBB\xBF"))
-        content.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(content);
-    // A file in another encoding would lose its characters on the next write.
-    if (decoder.hasError())
-        return std::nullopt;
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.endsWith(u'\r'))
+        content = content.sliced(3);
+    QStringList lines;
+    QList<bool> readable;
+    qsizetype start = 0;
+    while (start <= content.size()) {
+        qsizetype end = content.indexOf('\n', start);
+        if (end < 0)
+            end = content.size();
+        QByteArrayView line = content.sliced(start, end - start);
+        if (line.endsWith('\r'))
             line.chop(1);
-    return Parser().run(lines);
+        // A line in another encoding would lose its characters on the next write.
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        lines.append(decoder.decode(line));
+        readable.append(!decoder.hasError());
+        start = end + 1;
+    }
+    return Parser().run(lines, readable);
+}
+
+std::optional<Document> parse(const QByteArray& bytes) {
+    std::optional<ParsedFile> parsed = parseLines(bytes);
+    if (!parsed || parsed->badLines > 0)
+        return std::nullopt;
+    return std::move(parsed->document);
+}
+
+void mergeInto(Document& into, const Document& from) {
+    for (const Key& key : from.keys) {
+        if (key.values.isEmpty())
+            continue;
+        qsizetype k = findKey(into, key.path);
+        if (k < 0) {
+            into.keys.append(Key{key.path, {}});
+            k = into.keys.size() - 1;
+        }
+        for (const Value& value : key.values) {
+            const qsizetype v = findValue(into.keys[k], value.name);
+            if (v < 0)
+                into.keys[k].values.append(value);
+            else
+                into.keys[k].values[v] = value;
+        }
+    }
 }
 
 QByteArray format(const Document& document) {

@@ -37,9 +37,22 @@ struct Document {
     friend bool operator==(const Document&, const Document&) = default;
 };
 
-// Null when the bytes are not a REGEDIT4 file in valid UTF-8. An empty file is an empty document.
-// Sections or values named twice (in any case) are merged, the later value winning.
+// A file read line by line: what parses, and how many lines did not (a line that is not valid
+// UTF-8 or has no known form, a value under a section header that did not parse). Null when the
+// bytes are not a REGEDIT4 file at all. An empty file is an empty document. Sections or values
+// named twice (in any case) are merged, the later value winning.
+struct ParsedFile {
+    Document document;
+    qsizetype badLines = 0;
+};
+std::optional<ParsedFile> parseLines(const QByteArray& bytes);
+
+// The whole file or nothing: null unless every line parses.
 std::optional<Document> parse(const QByteArray& bytes);
+
+// The values of `from` added to `into` with their keys, replacing values of the same names; a key
+// without values adds nothing.
+void mergeInto(Document& into, const Document& from);
 
 QByteArray format(const Document& document);
 

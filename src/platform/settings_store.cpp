@@ -60,17 +60,20 @@ void SettingsStore::load() {
         return;
     case BoundedRead::Status::Ok: break;
     }
-    if (std::optional<regfile::Document> document = regfile::parse(read.bytes)) {
-        document_ = std::move(*document);
+    const std::optional<regfile::ParsedFile> parsed = regfile::parseLines(read.bytes);
+    if (parsed && parsed->badLines == 0) {
+        document_ = parsed->document;
         return;
     }
     damaged_ = true;
     damagedBytes_ = std::move(read.bytes);
-    // The file it replaced is the last complete one.
+    // The file it replaced is the last complete one; the lines that still parse are newer.
     const BoundedRead backup = readBoundedFile(backupPath());
     if (backup.status == BoundedRead::Status::Ok)
         if (std::optional<regfile::Document> document = regfile::parse(backup.bytes))
             document_ = std::move(*document);
+    if (parsed)
+        regfile::mergeInto(document_, parsed->document);
 }
 
 void SettingsStore::save(const regfile::Document& document) {

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,22 @@ TEST_F(CliForecast, ReportFileAndOpening) {
     for (int i = 0; i < 50 && !QFile::exists(opened); ++i)
         QThread::msleep(100);
     EXPECT_EQ(dir.readBytes(opened), out.toUtf8());
+
+    // A file name that starts with "-" reached the opener as if one of its options.
+    QFile::remove(opened);
+    QProcess dashed;
+    env.insert(s("CYCLORA_REGISTRY"), dir.path(s("cyclora.reg")));
+    dashed.setProcessEnvironment(env);
+    dashed.setWorkingDirectory(dir.path());
+    dashed.start(cliBinaryPath(), QStringList{s("forecast")} + person() +
+                                      QStringList{s("--kind"), s("sunny"), s("--out"),
+                                                  s("-x.htm"), s("--open")});
+    ASSERT_TRUE(dashed.waitForFinished(60000));
+    EXPECT_EQ(dashed.exitCode(), 0) << dashed.readAllStandardError().toStdString();
+    EXPECT_TRUE(dir.readBytes(dir.path(s("-x.htm"))).startsWith("<html><head>"));
+    for (int i = 0; i < 50 && !QFile::exists(opened); ++i)
+        QThread::msleep(100);
+    EXPECT_EQ(dir.readBytes(opened), QByteArray("./-x.htm"));
 }
 
 // Without a browser to open it, the report stays written and the exit status says it was not

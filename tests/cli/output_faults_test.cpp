@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <sys/stat.h>
@@ -110,6 +112,17 @@ TEST(CliOutputs, AFullDiskExitsTwoAndKeepsTheOlderFiles) {
     EXPECT_EQ(faults::strayFiles(home.path(), {s("r.htm")}), QStringList());
 }
 
+// forecast --out FIFO with nothing reading it never returned.
+TEST(CliOutputs, AFifoNobodyReadsIsAnErrorNotAHang) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(s("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CliResult r = runCli(forecast + QStringList{s("--out"), fifo}, isolated(dir));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(s("nothing reads from it"))) << r.err.toStdString();
+    EXPECT_TRUE(isFifo(fifo));
+}
+
 // A FIFO, standard output and a redirected /dev/stdout became regular files; the JSON that should
 // have gone to standard output was lost.
 TEST(CliOutputs, StreamsAreWrittenIntoNotReplaced) {
@@ -174,4 +187,72 @@ TEST(CliOutputs, DatabasesTheReaderRefusesEndWithAMessage) {
         EXPECT_EQ(r.exitCode, 2) << db.toStdString();
         EXPECT_TRUE(r.err.contains(s("cannot read the names database"))) << r.err.toStdString();
     }
+}
+
+// Killed runs left their temporary files beside the outputs for ever.
+TEST(CliOutputs, TemporaryFilesOfKilledRunsAreRemoved) {
+    QTemporaryDir dir;
+    const QString report = dir.filePath(s("r.htm"));
+    const QString calendar = dir.filePath(s("c.ics"));
+    for (const QString& left : {report + s(".0123abcd.tmp"), calendar + s(".fedcba98.tmp")}) {
+        put(left, "half a file");
+        ASSERT_TRUE(faults::leftByAnEarlierRun(left));
+    }
+    put(report + s(".notours.tmp"), "someone else's");
+    QProcessEnvironment env = isolated(dir);
+    env.insert(s("XDG_STATE_HOME"), dir.filePath(s("state")));
+    const CliResult r =
+        runCli(forecast + QStringList{s("--out"), report, s("--ics"), calendar}, env);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(faults::strayFiles(dir.path(), {s("r.htm"), s("c.ics"), s("r.htm.notours.tmp"),
+                                              s("cyclora.reg")}),
+              QStringList());
+}
+
+// A kill between the two renames left a new report beside the old calendar; the journal lets
+// the next run finish the set, so after it report and calendar always belong together.
+TEST(CliOutputs, AfterAKillTheNextRunLeavesReportAndCalendarOfOneRun) {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(s("state"));
+    QProcessEnvironment env = isolated(dir);
+    env.insert(s("XDG_STATE_HOME"), state);
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const QString report = dir.filePath(s("r.htm"));
+    const QString calendar = dir.filePath(s("c.ics"));
+    const auto args = [&](int version) {
+        QStringList a = forecast;
+        a[a.indexOf(s("--from")) + 1] = version == 0 ? s("01.03.2007") : s("01.03.2008");
+        return a + QStringList{s("--out"), report, s("--ics"), calendar};
+    };
+    std::pair<QByteArray, QByteArray> sets[2];
+    for (int version : {0, 1}) {
+        ASSERT_EQ(runCli(args(version), env).exitCode, 0);
+        sets[version] = {faults::contents(report), faults::contents(calendar)};
+    }
+    ASSERT_NE(sets[0], sets[1]);
+
+    std::mt19937 random(20070301);
+    std::uniform_int_distribution<int> waitMs(0, 50);
+    int mixedBeforeTheNextRun = 0;
+    for (int round = 0; round < 40; ++round) {
+        QProcess cli;
+        cli.setProcessEnvironment(env);
+        cli.start(cliBinaryPath(), args(round % 2));
+        ASSERT_TRUE(cli.waitForStarted(10000));
+        QThread::msleep(static_cast<unsigned long>(waitMs(random)));
+        cli.kill();
+        ASSERT_TRUE(cli.waitForFinished(10000));
+        const std::pair written{faults::contents(report), faults::contents(calendar)};
+        if (written != sets[0] && written != sets[1])
+            ++mixedBeforeTheNextRun;
+        // What the next run does first.
+        cyclora::platform::completeInterruptedSets(QDateTime::currentDateTimeUtc().addSecs(1));
+        const std::pair finished{faults::contents(report), faults::contents(calendar)};
+        EXPECT_TRUE(finished == sets[0] || finished == sets[1]) << "round " << round;
+    }
+    qunsetenv("XDG_STATE_HOME");
+    RecordProperty("mixedBeforeTheNextRun", mixedBeforeTheNextRun);
+    ASSERT_EQ(runCli(args(0), env).exitCode, 0);
+    EXPECT_EQ(faults::strayFiles(dir.path(), {s("r.htm"), s("c.ics"), s("cyclora.reg")}),
+              QStringList());
 }

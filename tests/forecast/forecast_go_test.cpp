@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace cyclora::forecast;
@@ -60,5 +62,17 @@ TEST_F(ForecastGo, NothingFoundIsSaidAndNoReportWritten) {
     EXPECT_EQ(run.message,
               QStringLiteral("Nothing was found. Please try another options for a query."));
     EXPECT_FALSE(QFile::exists(reportFilePath(dir.path())));
+    EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+// Go! with forecast.htm a FIFO that nothing reads froze the window for good.
+TEST_F(ForecastGo, AReportFifoWithoutAReaderIsAMessageNotAHang) {
+    const QString path = reportFilePath(dir.path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    ForecastOptions options;
+    const ForecastRun run = runForecast(options, ForecastKind::Critical, context(), shell);
+    ASSERT_TRUE(run.found());
+    EXPECT_FALSE(run.reportWritten);
+    EXPECT_EQ(run.message, unableToCreateMessage(path));
     EXPECT_TRUE(shell.opened.isEmpty());
 }

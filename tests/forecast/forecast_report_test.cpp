@@ -240,6 +240,22 @@ TEST(ForecastReport, PersonNameIsShownAsTyped) {
         << table.toStdString();
 }
 
+// Control characters from a names database (an escape sequence, a NUL, C1 controls) reached the
+// page raw; no HTML page may hold them, raw or as character references.
+TEST(ForecastReport, ControlCharactersInANameBecomeBlanks) {
+    ReportInput in = criticalReport();
+    static constexpr char16_t name[] = u"A\u0000n\u001b[31mn\u007f\u0085\u009b\tB";
+    in.personName = QStringView(name, std::size(name) - 1).toString();
+    const QByteArray page = reportPage(in);
+    for (const char c : page) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_FALSE(byte < 0x20 && byte != '\r' && byte != '\n') << int(byte);
+        EXPECT_NE(byte, 0x7f);
+    }
+    EXPECT_TRUE(page.contains("A n [31mn    B, 07 Mar 1970")) << page.toStdString();
+    EXPECT_FALSE(page.contains("&#1")) << "no references to controls either";
+}
+
 class ForecastReportFile : public ::testing::Test {
 protected:
     cyclora::testing::TempFolder dir;

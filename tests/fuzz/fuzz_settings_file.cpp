@@ -1,5 +1,5 @@
-// The settings-file reader: any bytes either parse or are refused, and whatever parses is written
-// back so that it reads the same again.
+// The settings-file reader: any bytes either parse or are refused, whatever parses is written back
+// so that it reads the same again, and so are the lines that parse of a damaged file.
 #include "platform/settings_file.h"
 
 #include <cstdint>
@@ -9,6 +9,11 @@ using namespace cyclora::platform;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // What the lines that parse make is itself a whole settings file.
+    if (const std::optional<regfile::ParsedFile> lines = regfile::parseLines(bytes)) {
+        if (regfile::parse(regfile::format(lines->document)) != lines->document)
+            std::abort();
+    }
     const std::optional<regfile::Document> document = regfile::parse(bytes);
     if (!document)
         return 0;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -100,6 +101,25 @@ TEST_F(HelpViewerTest, OutsideLinksGoToTheShell) {
     Q_EMIT window.browser()->anchorClicked(QUrl(s("mailto:support@wexlo.com")));
     EXPECT_EQ(shell_.opened, (QStringList{s("https://www.gnu.org/licenses/gpl-3.0.html"),
                                           s("mailto:support@wexlo.com")}));
+    EXPECT_EQ(pageOf(window), s("/html/About.htm"));
+}
+
+// Every link went to xdg-open as it stood: files (.desktop ones too), shares, mail attachments.
+TEST_F(HelpViewerTest, OtherLinksAreNamedNotOpened) {
+    help::HelpWindow& window = show("About.htm");
+    for (const char* link : {"file:///usr/share/applications/evil.desktop", "smb://server/share",
+                             "mailto:support@wexlo.com?attach=/etc/passwd", "javascript:alert(1)",
+                             "x-custom:run"}) {
+        Q_EMIT window.browser()->anchorClicked(QUrl(s(link)));
+        EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(s("Not opened: ")))
+            << link;
+    }
+    EXPECT_TRUE(window.statusBar()->currentMessage().contains(s("x-custom:run")));
+    if (const QString folder = qEnvironmentVariable("CYCLORA_SCREENSHOTS"); !folder.isEmpty()) {
+        QTest::qWait(50); // the status bar paints its message
+        window.grab().save(folder + s("/help-refused-link.png"));
+    }
+    EXPECT_TRUE(shell_.opened.isEmpty()) << shell_.opened.join(u' ').toStdString();
     EXPECT_EQ(pageOf(window), s("/html/About.htm"));
 }
 

@@ -6,6 +6,7 @@
 
 #include "namesdb/database_format.h"
 #include "namesdb/kept_original.h"
+#include "platform/bounded_read.h"
 #include "windows/names/names_editor.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace cyclora;
 using platform::MessageAnswer;
@@ -729,4 +733,54 @@ TEST_F(StartupPromptTest, EscClosesTheSelectorAndItsChoiceCounts) {
     EXPECT_EQ(session().groupIndex(), 0);
     EXPECT_EQ(session().personName(), s("Anna Berg"));
     EXPECT_TRUE(w.command(app::Command::ShowStartupPrompt).isChecked());
+}
+
+// Load DB of a file the reader refuses left its name current, and OK then replaced a FIFO (for
+// ever blocked) or a huge file with the default database.
+TEST_F(NamesEditorTest, ARefusedLoadLeavesTheDatabaseAndItsFileCurrent) {
+    const QString fifo = programFolder() + s("/fifo.rec");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = programFolder() + s("/huge.rec");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(platform::maxReadBytes + 1)); // sparse: no disk used
+    }
+    start();
+    for (const QString& refused : {fifo, huge}) {
+        SCOPED_TRACE(refused.toStdString());
+        messages_.clear();
+        inEditor([&](QWidget& editor) {
+            dialogs_.queueFileName(refused);
+            click(editor, "LoadDBBtn");
+            EXPECT_EQ(editor.windowTitle(), s(" Names Database - db.rec"));
+            EXPECT_EQ(rows(editor, "GroupSel"),
+                      (QStringList{s("My profiles"), s("Celebrities"), s("Friends")}));
+            click(editor, "OKButton");
+        });
+        ASSERT_EQ(messages_.texts().size(), 1);
+        EXPECT_TRUE(messages_.texts()[0].startsWith(s("Could not load Names Database ") + refused +
+                                                    s(": ")));
+        EXPECT_TRUE(messages_.texts()[0].endsWith(s("The file is left as it is")));
+        EXPECT_EQ(session().databaseFile(), dbPath());
+        EXPECT_EQ(fileLines(dbPath()), fiveFriends);
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), platform::maxReadBytes + 1);
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + s("/huge.bak")));
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + s("/fifo.bak")));
+}
+
+TEST_F(NamesEditorTest, AFailedSaveSaysWhy) {
+    start();
+    const QString nowhere = programFolder() + s("/no such folder/db.rec");
+    inEditor([&](QWidget& editor) {
+        dialogs_.queueFileName(nowhere);
+        click(editor, "SaveDBBtn");
+        EXPECT_EQ(editor.windowTitle(), s(" Names Database - db.rec"));
+    });
+    ASSERT_EQ(messages_.texts().size(), 1);
+    EXPECT_EQ(messages_.texts()[0],
+              s("Could not save Names Database ") + nowhere +
+                  s("\nCannot create a file in ") + programFolder() +
+                  s("/no such folder: No such file or directory"));
 }

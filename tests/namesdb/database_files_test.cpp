@@ -243,3 +243,44 @@ TEST_F(DatabaseFilesTest, RetireReplacesAnOlderBackup) {
     retireFile(path("empty.rec")); // gone: the backup stays
     EXPECT_EQ(readBytes("empty.bak"), QByteArray("fresh"));
 }
+
+// One line of many megabytes cost gigabytes and seconds: a line past the limit is damage, the
+// file kept under a name of its own and a new database made, as for any damaged file. A line
+// at the limit still loads; the CR-only files of old Macs count their lines by CR.
+TEST_F(DatabaseFilesTest, ALineOverTheLimitIsDamage) {
+    const QByteArray atLimit(maxStoredLineBytes - 2, 'x');
+    const QByteArray overLimit(maxStoredLineBytes + 1, 'x');
+    const struct {
+        const char* what;
+        QByteArray file;
+        qsizetype badLine;
+    } cases[] = {
+        {"a record at the limit", "#A\r\nx|" + atLimit + "\r\n#B\r\n", 0},
+        {"a record over it", "#A\r\nAnn|01.01.1990|F\r\n#B\r\n" + overLimit + "\r\n", 4},
+        {"a header over it, no line end", "#A\r\n#" + overLimit, 2},
+        {"CR line ends", "#A\r#B\r" + overLimit + "\r", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(firstOverlongLine(c.file), c.badLine);
+        messages_.clear();
+        writeBytes("db.rec", c.file);
+        const DatabaseFileRead read = readDatabaseFile(path("db.rec"));
+        if (c.badLine == 0) {
+            EXPECT_EQ(read.status, DatabaseFileRead::Status::Ok);
+            EXPECT_EQ(load(db_, path("db.rec")), LoadOutcome::Loaded);
+            continue;
+        }
+        EXPECT_EQ(read.status, DatabaseFileRead::Status::Unreadable);
+        EXPECT_EQ(read.error, overlongLineError(c.badLine));
+        EXPECT_EQ(load(db_, path("db.rec")), LoadOutcome::CreatedUnreadable);
+        const QString kept = path("db.rec.1.orig");
+        EXPECT_EQ(messages_.texts(),
+                  QStringList{s("Problems with current Names Database \nNew empty DB created"
+                                "\nThe file is kept as ") +
+                              kept});
+        EXPECT_EQ(dir_.readBytes(kept), c.file);
+        EXPECT_EQ(readBytes("db.rec"), defaultFile());
+        QFile::remove(kept);
+    }
+}

@@ -1,7 +1,13 @@
 #include "namesdb/database_setup.h"
 #include "namesdb_fixture.h"
 
+#include "platform/bounded_read.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 using namespace cyclora::namesdb;
 using cyclora::platform::MessageAnswer;
@@ -145,4 +151,38 @@ TEST_F(DatabaseSetupTest, AStoredDatabaseNamedEmptyRecIsNotAFreshOne) {
     EXPECT_TRUE(messages_.shown().isEmpty());
     EXPECT_EQ(dbFileName_, path("empty.rec"));
     EXPECT_EQ(files(), QStringList{s("empty.rec")});
+}
+
+// A DB_Name naming a FIFO or a file over the limit stayed current, and the first OK replaced it
+// (or hung on the FIFO): db.rec takes its place, and when db.rec is refused too, no file does.
+TEST_F(DatabaseSetupTest, ARefusedStoredDatabaseNeverBecomesCurrent) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.rec")).constData(), 0600), 0);
+    {
+        QFile huge(path("huge.rec"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(cyclora::platform::maxReadBytes + 1));
+    }
+    writeLines("db.rec", userDb);
+    for (const char* refused : {"fifo.rec", "huge.rec"}) {
+        SCOPED_TRACE(refused);
+        messages_.clear();
+        runSetUp(path(refused));
+        EXPECT_EQ(dbFileName_, path("db.rec"));
+        ASSERT_EQ(messages_.texts().size(), 1);
+        EXPECT_TRUE(messages_.texts()[0].startsWith(s("Problems with current Names Database \n") +
+                                                    path(refused) + s(": ")));
+        EXPECT_TRUE(messages_.texts()[0].endsWith(s("The file is left as it is; ") +
+                                                  path("db.rec") + s(" is used instead")));
+        EXPECT_EQ(db_.group(0).persons.records(), QStringList{s("Me|01.01.1980|M")});
+    }
+    EXPECT_EQ(QFileInfo(path("huge.rec")).size(), cyclora::platform::maxReadBytes + 1);
+
+    QFile::remove(path("db.rec"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("db.rec")).constData(), 0600), 0);
+    messages_.clear();
+    runSetUp(path("huge.rec"));
+    EXPECT_TRUE(dbFileName_.isEmpty());
+    EXPECT_EQ(messages_.texts().size(), 2);
+    EXPECT_EQ(groupNames(), (QStringList{s("My profiles"), s("Celebrities")}));
+    EXPECT_EQ(files(), (QStringList{s("huge.rec")})) << "nothing written, the FIFOs as they were";
 }

@@ -108,6 +108,34 @@ TEST(FileWriter, ReadOnlyFolderWritesTheFileInPlace) {
     EXPECT_FALSE(checkWritable(folder.filePath(s("other.rec"))));
 }
 
+// The old contents are kept in the recovery folder while the file is rewritten in place: without
+// that copy there is no rewriting, and after a good one there is no copy.
+TEST(FileWriter, InPlaceOnlyWithACopyInTheRecoveryFolder) {
+    faults::ReadOnlyFolder folder(s("db.rec"), "old contents");
+    if (!folder.ready())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    const QString file = folder.filePath(s("db.rec"));
+    QTemporaryDir state;
+    const QString notAFolder = state.filePath(s("file"));
+    ASSERT_TRUE(writeFile(notAFolder, "x"));
+
+    qputenv("XDG_STATE_HOME", QFile::encodeName(notAFolder));
+    const WriteResult refused = writeFile(file, "new");
+    EXPECT_TRUE(refused.error.startsWith(
+        s("Cannot write ") + file +
+        s(": its folder takes no new file, and no copy of it could be kept first (")))
+        << refused.error.toStdString();
+    EXPECT_EQ(faults::contents(file), QByteArray("old contents"));
+
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    EXPECT_EQ(recoveryFolder(), state.path() + s("/cyclora/recovery"));
+    EXPECT_TRUE(writeFile(file, "new"));
+    EXPECT_EQ(faults::contents(file), QByteArray("new"));
+    EXPECT_TRUE(QDir(recoveryFolder()).isEmpty());
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(recoveryFolder(), QDir::homePath() + s("/.local/state/cyclora/recovery"));
+}
+
 TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(s("pipe"));
@@ -130,6 +158,65 @@ TEST(FileWriter, WritesIntoFifosAndDevicesWithoutReplacingThem) {
     EXPECT_TRUE(QFileInfo(s("/dev/full")).exists());
     EXPECT_TRUE(writeFile(s("/dev/null"), "x"));
     EXPECT_FALSE(QFileInfo(s("/dev/null")).isFile() && QFileInfo(s("/dev/null")).size() > 0);
+}
+
+// A set killed between its two renames left a new report beside the old calendar for good: its
+// journal lets the next run finish it. Only this writer's temporary files beside their own
+// targets are renamed, and only for journals of runs before this one.
+TEST(FileWriter, ASetKilledBetweenItsRenamesIsFinishedLater) {
+    QTemporaryDir dir;
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+    const QString report = dir.filePath(s("r.htm"));
+    const QString calendar = dir.filePath(s("c.ics"));
+    const QString waiting = calendar + s(".1234abcd.tmp");
+    const QString stranger = dir.filePath(s("x.txt"));
+    put(report, "new report"); // renamed before the kill
+    put(calendar, "old days");
+    put(waiting, "new days");
+    put(stranger, "not ours");
+    QDir().mkpath(recoveryFolder());
+    const QString journal = recoveryFolder() + s("/set.0badcafe");
+    put(journal, QFile::encodeName(report + s(".0000abcd.tmp\t") + report + s("\n") + waiting +
+                                   s("\t") + calendar + s("\n") + stranger + s("\t") + report +
+                                   s("\n")));
+    const QString later = recoveryFolder() + s("/set.12345678");
+    put(later, QFile::encodeName(waiting + s("\t") + calendar + s("\n")));
+    {
+        // Clearly after this process started (its start is known to a second or so).
+        QFile file(later);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    ASSERT_TRUE(faults::leftByAnEarlierRun(journal));
+    EXPECT_EQ(completeInterruptedSets(processStartTime()), 1);
+    EXPECT_EQ(faults::contents(report), QByteArray("new report"));
+    EXPECT_EQ(faults::contents(calendar), QByteArray("new days"));
+    EXPECT_EQ(faults::contents(stranger), QByteArray("not ours"));
+    EXPECT_EQ(faults::strayFiles(dir.path(), {s("r.htm"), s("c.ics"), s("x.txt")}), QStringList());
+    EXPECT_EQ(QDir(recoveryFolder()).entryList(QDir::Files), QStringList{s("set.12345678")})
+        << "a set still being written by another run is left alone";
+
+    // A whole set written leaves no journal.
+    ASSERT_TRUE(writeFiles({{report, "newer report"}, {calendar, "newer days"}}));
+    EXPECT_EQ(QDir(recoveryFolder()).entryList(QDir::Files), QStringList{s("set.12345678")});
+    qunsetenv("XDG_STATE_HOME");
+}
+
+// A FIFO that nothing reads blocked the writer for good.
+TEST(FileWriter, AFifoNobodyReadsIsAnErrorNotAHang) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(s("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const WriteResult alone = writeFile(fifo, "nobody listens");
+    EXPECT_EQ(alone.error, s("Cannot write ") + fifo + s(": nothing reads from it"));
+    const FilesWritten set = writeFiles({{dir.filePath(s("report.htm")), "report"}, {fifo, "x"}});
+    EXPECT_FALSE(set);
+    EXPECT_EQ(set.failedIndex, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(s("report.htm")))) << "none of the set written";
+    EXPECT_TRUE(isFifo(fifo));
 }
 
 // A set of files is written whole or not at all: the first file of a set whose second failed was

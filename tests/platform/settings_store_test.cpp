@@ -266,3 +266,44 @@ TEST_F(SettingsStoreTest, OpeningTheStoreRemovesLeftoversOfKilledWrites) {
     SettingsStore store(path());
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{s("cyclora.reg")});
 }
+
+// One bad byte sent every setting back to its default: the lines that still parse are kept, the
+// bad one's value comes from the backup where there is one, and the file is kept beside as
+// damaged on the first write.
+TEST_F(SettingsStoreTest, ABadLineLosesOnlyItsOwnValue) {
+    {
+        SettingsStore store(path());
+        store.setValue(programKey, s("Top"), 1);
+        store.setValue(programKey, s("Left"), 1); // the file with Top=1 alone is the backup
+    }
+    const struct {
+        const char* what;
+        QByteArray badLine;
+    } cases[] = {
+        {"not UTF-8", "\"Left\"=\"\xff\xfe\""},
+        {"a garbled value", "\"Left\"=dw\x01rd:00000002"},
+        {"a garbled section", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora\\MainForm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray damaged = "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\n"
+                                   "\"Top\"=dword:00000007\n" +
+                                   c.badLine +
+                                   "\n\"Text\"=\"kept\"\n\n"
+                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora\\Day]\n"
+                                   "\"Width\"=dword:00000009\n";
+        writeFile(damaged);
+        SettingsStore store(path());
+        EXPECT_TRUE(store.wasDamaged());
+        EXPECT_EQ(store.value(programKey, s("Top")), QVariant(7));
+        EXPECT_EQ(store.value(programKey + s("\\Day"), s("Width")), QVariant(9));
+        if (c.badLine.startsWith('[')) {
+            EXPECT_FALSE(store.value(programKey, s("Text")).isValid())
+                << "under a section that could not be read";
+        } else {
+            EXPECT_EQ(store.value(programKey, s("Text")), QVariant(s("kept")));
+        }
+        EXPECT_FALSE(store.value(programKey, s("Left")).isValid()) << "not in the backup either";
+        EXPECT_EQ(readFile(), damaged); // reading alone changes nothing
+    }
+}

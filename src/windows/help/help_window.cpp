@@ -2,6 +2,7 @@
 
 #include "help_viewer/chm_file.h"
 #include "help_viewer/help_contents.h"
+#include "help_viewer/outside_link.h"
 #include "platform/shell.h"
 #include "windows/help/chm_browser.h"
 
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -106,6 +108,10 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
             [this](QTreeWidgetItem* current) { contentsItemChosen(current); });
     connect(contents_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { contentsItemChosen(item); });
+
+    // Where a link the window does not open is named.
+    statusBar()->setObjectName(QStringLiteral("LinkStatus"));
+    statusBar()->setAccessibleName(QStringLiteral("Link status"));
 
     buildContents();
     setWindowTitle(file_->title().isEmpty() ? QStringLiteral("Help") : file_->title());
@@ -214,8 +220,10 @@ void HelpWindow::followLink(const QUrl& link) {
     const QUrl target = browser_->source().resolved(link);
     if (target.scheme() == ChmBrowser::scheme)
         browser_->setSource(target, QTextDocument::HtmlResource);
-    else
+    else if (opensOnDesktop(target))
         shell_.open(target.toString());
+    else
+        statusBar()->showMessage(refusedLinkText(target));
 }
 
 void HelpWindow::pageShown(const QUrl& url) {

@@ -1,7 +1,8 @@
 #pragma once
 // One help file's window: beside the page the table of contents as a tree and the index of
-// keywords with a search line; Back, Forward and Home. Links inside the file are followed here; any
-// other link goes to the desktop's shell.
+// keywords with a search line; Back, Forward and Home. Links inside the file are followed here; web
+// and mail addresses go to the desktop's shell, and any other link is named in the status bar
+// instead.
 #include <QMainWindow>
 
 class QAction;

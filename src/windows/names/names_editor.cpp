@@ -307,7 +307,16 @@ void NamesEditor::loadOtherDatabase() {
     const std::optional<QString> chosen = session_.context().dialogs.openFileName(request);
     if (!chosen || !databaseFileExists(*chosen))
         return;
+    NamesDatabase previous = session_.database();
     const LoadResult loaded = loadDatabase(session_.database(), *chosen, session_.context().clock);
+    if (loaded.outcome == LoadOutcome::Refused) {
+        // Never current, so never overwritten by OK: the database and its file stay as they were.
+        session_.database() = std::move(previous);
+        session_.context().messages.showMessage(
+            s("Could not load Names Database %1: %2\nThe file is left as it is")
+                .arg(QDir::toNativeSeparators(*chosen), loaded.reason));
+        return;
+    }
     if (!loaded.message.isEmpty())
         session_.context().messages.showMessage(loaded.message);
     showFromTop();
@@ -324,13 +333,18 @@ void NamesEditor::saveDatabaseAs() {
     const std::optional<QString> chosen = session_.context().dialogs.saveFileName(request);
     if (!chosen)
         return;
-    if (!saveDatabase(session_.database(), *chosen)) {
-        session_.context().messages.showMessage(s("Could not save Names Database ") +
-                                                QDir::toNativeSeparators(*chosen));
+    if (const platform::WriteResult saved = saveDatabase(session_.database(), *chosen); !saved) {
+        showSaveFailure(*chosen, saved);
         return;
     }
     session_.setDatabaseFile(*chosen);
     setCaption();
+}
+
+void NamesEditor::showSaveFailure(const QString& path, const platform::WriteResult& saved) {
+    session_.context().messages.showMessage(s("Could not save Names Database ") +
+                                            QDir::toNativeSeparators(path) + s("\n") +
+                                            saved.error);
 }
 
 void NamesEditor::mergeOtherDatabase() {
@@ -370,9 +384,10 @@ void NamesEditor::importOldFiles() {
 void NamesEditor::acceptEdits() {
     const int group = groupIndex();
     const int person = std::max(0, currentRow(*personList_));
-    if (!saveDatabase(session_.database(), session_.databaseFile()))
-        session_.context().messages.showMessage(s("Could not save Names Database ") +
-                                                QDir::toNativeSeparators(session_.databaseFile()));
+    if (const platform::WriteResult saved =
+            saveDatabase(session_.database(), session_.databaseFile());
+        !saved)
+        showSaveFailure(session_.databaseFile(), saved);
     closedByButton_ = true;
     accept();
     // Told once the window is hidden, so its own lists do not lay out the new database again.

@@ -5,6 +5,7 @@
 // snapshot put back, file path included) or the close box (the user chooses between the two).
 // The editing itself is in namesdb/database_editing.h; this window turns clicks into it.
 #include "namesdb/database_editing.h"
+#include "platform/file_writer.h"
 #include "windows/names/names_dialog.h"
 
 class QGroupBox;
@@ -58,6 +59,7 @@ private:
     void moveOrCopy(bool move);
     void loadOtherDatabase();
     void saveDatabaseAs();
+    void showSaveFailure(const QString& path, const platform::WriteResult& saved);
     void mergeOtherDatabase();
     void importOldFiles();
     void acceptEdits();
