@@ -117,6 +117,7 @@ void CompatibilityWindow::buildControls() {
             input.firstBirth = session_.birthDate();
             input.secondBirth = secondBirth();
             input.attributes = &session_.chartAttributes();
+            input.scheme = session_.colourScheme();
             return input;
         },
         this);
