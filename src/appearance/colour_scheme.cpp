@@ -18,6 +18,8 @@ const ChartColours lightChart{
     .barOutline = QColor(0x00, 0x00, 0x00),
     .criticalMark = QColor(0xFF, 0x00, 0x00),
     .curveContrast = 0,
+    .nameContrast = 0,
+    .nameBackdrop = QColor(0xFF, 0xFF, 0xFF),
 };
 
 // Texts and grid stand out from the background (and the texts from the calculation date's
@@ -34,6 +36,8 @@ const ChartColours darkChart{
     .barOutline = QColor(0xC8, 0xCD, 0xD4),
     .criticalMark = QColor(0xFF, 0x8A, 0x80),
     .curveContrast = 3.0,
+    .nameContrast = 4.5,
+    .nameBackdrop = QColor(0x34, 0x3A, 0x46), // as light as the day info's night landscape
 };
 
 } // namespace
@@ -64,6 +68,13 @@ QColor curveColour(const QColor& stored, ColourScheme scheme) {
     if (colours.curveContrast <= 0)
         return stored;
     return liftToContrast(stored, colours.background, colours.curveContrast);
+}
+
+QColor nameColour(const QColor& stored, ColourScheme scheme) {
+    const ChartColours& colours = chartColours(scheme);
+    if (colours.nameContrast <= 0)
+        return stored;
+    return liftToContrast(stored, colours.nameBackdrop, colours.nameContrast);
 }
 
 QPalette darkWindowPalette() {

@@ -36,9 +36,12 @@ struct ChartColours {
     std::array<QColor, 4> bars; // the day bar at overall >= 75, >= 50, >= 25, below 25
     QColor barOutline;
     QColor criticalMark; // the day info's critical-day stars
-    // How far each curve must stand out from the background; 0 draws the stored colours as they
-    // are (the light picture is what the program always drew).
+    // How far each curve must stand out from the background, and a rhythm's name from the
+    // lightest background it is written on; 0 draws the stored colours as they are (the light
+    // picture is what the program always drew).
     double curveContrast = 0;
+    double nameContrast = 0;
+    QColor nameBackdrop;
 };
 
 const ChartColours& chartColours(ColourScheme scheme);
@@ -46,6 +49,8 @@ const ChartColours& chartColours(ColourScheme scheme);
 // A rhythm's stored colour as it is drawn under the scheme: lifted on the dark background until
 // it stands out by the scheme's curve contrast.
 QColor curveColour(const QColor& stored, ColourScheme scheme);
+// A rhythm's name written in its colour: lifted further, as text needs more contrast than a line.
+QColor nameColour(const QColor& stored, ColourScheme scheme);
 
 // The windows' palette when dark (for the Fusion style).
 QPalette darkWindowPalette();

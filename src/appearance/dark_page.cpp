@@ -16,8 +16,8 @@ const QColor lightestNight(0x2B, 0x2D, 0x31);
 QColor nightBackground(const QColor& day) {
     const QColor hsl = day.toHsl();
     // White becomes the darkest, a pale tint a little lighter, keeping its hue.
-    const double lightness = 0.10 + (1.0 - hsl.lightnessF()) * 0.3;
-    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF() * 0.5, lightness).toRgb();
+    const float lightness = 0.10f + (1.0f - hsl.lightnessF()) * 0.3f;
+    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF() * 0.5f, lightness).toRgb();
 }
 
 QColor nightText(const QColor& day) { return liftToContrast(day, lightestNight, 4.5); }

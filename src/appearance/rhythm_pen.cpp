@@ -15,6 +15,10 @@ QColor rhythmColour(const ChartAttribute& attribute, ColourScheme scheme) {
     return curveColour(windowsColour(attribute.colour), scheme);
 }
 
+QColor rhythmNameColour(const ChartAttribute& attribute, ColourScheme scheme) {
+    return nameColour(windowsColour(attribute.colour), scheme);
+}
+
 QPen rhythmPen(const ChartAttribute& attribute, ColourScheme scheme) {
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine};

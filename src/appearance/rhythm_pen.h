@@ -13,6 +13,8 @@ namespace cyclora::appearance {
 QColor windowsColour(int colour);
 // The rhythm's colour as drawn under the scheme (lifted on the dark background).
 QColor rhythmColour(const ChartAttribute& attribute, ColourScheme scheme);
+// The colour its name is written in under the scheme.
+QColor rhythmNameColour(const ChartAttribute& attribute, ColourScheme scheme);
 QPen rhythmPen(const ChartAttribute& attribute, ColourScheme scheme = ColourScheme::Light);
 
 } // namespace cyclora::appearance

@@ -137,7 +137,7 @@ void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAtt
     int sum = 0;
     for (Rhythm rhythm : rhythms) {
         const QString name = text(rhythmName(rhythm));
-        p.setPen(appearance::rhythmColour(attributes[rhythm], scheme));
+        p.setPen(appearance::rhythmNameColour(attributes[rhythm], scheme));
         textOut(p, fm, g.legendX + sum, g.legendY, name);
         p.setPen(appearance::rhythmPen(attributes[rhythm], scheme));
         sum += fm.horizontalAdvance(name);

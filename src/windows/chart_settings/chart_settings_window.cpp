@@ -88,10 +88,11 @@ ChartSettingsWindow::ChartSettingsWindow(session::Session& session, QWidget* par
          &ChartSettingsWindow::makeMonochrome},
         {"LoadDefBtn", "By default", "Set all charts into initial values", 101,
          &ChartSettingsWindow::restoreDefaults},
-        {"NotesBtn", "Notes", "Additional info", 194, &ChartSettingsWindow::showNotes},
+        // Notes is narrower than the rest, to leave the preset beside it room for its caption.
+        {"NotesBtn", "Notes", "Additional info", 194, &ChartSettingsWindow::showNotes, 68},
         {"ColourBlindBtn", "Colour-blind safe",
          "Colours that people with a colour-vision deficiency tell apart, and a line style each",
-         287, &ChartSettingsWindow::makeColourBlindSafe, 90},
+         270, &ChartSettingsWindow::makeColourBlindSafe, 105},
         {"CancelBtn", "Cancel", "Cancel changes and close form", 383,
          &ChartSettingsWindow::cancelEdits},
         {"OkBtn", "Ok", "Accept changes and close form", 476, &QDialog::accept},
@@ -211,7 +212,7 @@ void ChartSettingsWindow::showLabelColour(int rhythm) {
     QLabel* label = rows_[static_cast<std::size_t>(rhythm)].label;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
-                     rhythmColour(attribute(rhythm), session_.colourScheme()));
+                     rhythmNameColour(attribute(rhythm), session_.colourScheme()));
     label->setPalette(palette);
 }
 

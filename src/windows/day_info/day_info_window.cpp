@@ -287,8 +287,9 @@ void DayInfoWindow::showColourScheme() {
     familyPicture_->setPixmap(right);
 
     // The description reads as on paper when light, in the windows' own colours when dark.
-    QPalette paper = palette();
+    QPalette paper;
     if (!dark) {
+        paper = descriptionText_->palette();
         paper.setColor(QPalette::Base, Qt::white);
         paper.setColor(QPalette::Text, Qt::black);
     }

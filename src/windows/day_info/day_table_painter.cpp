@@ -82,7 +82,7 @@ private:
     QColor colourOf(Rhythm rhythm) const {
         if (!in_.attributes)
             return colours_.text;
-        return appearance::rhythmColour((*in_.attributes)[rhythm], in_.scheme);
+        return appearance::rhythmNameColour((*in_.attributes)[rhythm], in_.scheme);
     }
 
     // Red stars in the regular font enlarged by 6 points, right-aligned at x.
