@@ -40,6 +40,8 @@ QVariant unwrapped(QVariant value) {
 PortalColourScheme::PortalColourScheme(QObject* parent) : DesktopColourScheme(parent) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
+        // The slot is matched by its argument types' names, which need to be known first.
+        qRegisterMetaType<QDBusVariant>();
         bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
                     this, SLOT(settingChanged(QString, QString, QDBusVariant)));
         QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath,
