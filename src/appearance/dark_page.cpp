@@ -20,7 +20,8 @@ QColor nightBackground(const QColor& day) {
     return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF() * 0.5f, lightness).toRgb();
 }
 
-QColor nightText(const QColor& day) { return liftToContrast(day, lightestNight, 4.5); }
+// 7:1 rather than the least 4.5:1: pages are long reads.
+QColor nightText(const QColor& day) { return liftToContrast(day, lightestNight, 7.0); }
 
 QString nightColours(const QString& text) {
     static const QRegularExpression colour(

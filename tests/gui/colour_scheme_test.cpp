@@ -225,3 +225,18 @@ TEST_F(ColourSchemeTest, Screenshots) {
             form().grab().save(QDir(folder).filePath(s("main-window-colour-blind") + suffix)));
     }
 }
+
+// A window closed before the switch opens again in the new scheme.
+TEST_F(ColourSchemeTest, AWindowClosedBeforeTheSwitchOpensAgain) {
+    start();
+    form().command(app::Command::DayInfo).trigger();
+    dayinfo::DayInfoWindow& info = form().dayInfo();
+    ASSERT_TRUE(info.isVisible());
+    info.close();
+    commandNamed("AppearanceDark")->trigger();
+    QCoreApplication::processEvents();
+    form().command(app::Command::DayInfo).trigger();
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_TRUE(cyclora::testing::activateAndWait(info));
+    info.close();
+}
