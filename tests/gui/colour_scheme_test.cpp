@@ -3,12 +3,14 @@
 #include "main_window_fixture.h"
 
 #include "activation.h"
+#include "modal_helper.h"
 
 #include "app/chart_surface.h"
 #include "appearance/colour_blind_safe.h"
 #include "appearance/colour_contrast.h"
 #include "appearance/colour_scheme.h"
 #include "windows/chart_settings/chart_settings_window.h"
+#include "windows/compatibility/compatibility_window.h"
 #include "windows/day_info/day_info_window.h"
 #include "windows/help/chm_help_viewer.h"
 #include "windows/help/help_window.h"
@@ -209,6 +211,21 @@ TEST_F(ColourSchemeTest, Screenshots) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(settings.grab().save(QDir(folder).filePath(s("chart-settings") + suffix)));
         settings.close();
+        // The modal windows, each grabbed once it shows and closed again.
+        const std::pair<app::Command, const char*> modals[] = {
+            {app::Command::Forecast, "FindDays"}, {app::Command::NamesDatabase, "EditDBForm"}};
+        for (const auto& [command, name] : modals) {
+            whenModal(s(name), [&](QWidget& window) {
+                EXPECT_TRUE(window.grab().save(QDir(folder).filePath(s(name) + suffix)));
+                window.close();
+            });
+            form().command(command).trigger();
+        }
+        form().command(app::Command::CompareWith).trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form().compatibilityWindow().grab().save(
+            QDir(folder).filePath(s("compatibility") + suffix)));
+        form().compatibilityWindow().close();
         help::ChmHelpViewer viewer(shell_);
         viewer.showTopic(s(CYCLORA_HELP_FILE "::/html/WhatAreBiorhythms.htm"));
         if (help::HelpWindow* help = viewer.window(s(CYCLORA_HELP_FILE))) {
