@@ -1,6 +1,6 @@
 #pragma once
 // Whether the desktop asks for dark windows, and word when that changes. The program gets the
-// desktop portal's answer; tests hand in one they switch themselves.
+// desktop portal's answer (windows/desktop); tests hand in one they switch themselves.
 #include <QObject>
 
 namespace cyclora::platform {
@@ -15,14 +15,6 @@ public:
 
 Q_SIGNALS:
     void preferenceChanged();
-};
-
-// A desktop that never says: always light.
-class NoDesktopColourScheme final : public DesktopColourScheme {
-    Q_OBJECT
-public:
-    using DesktopColourScheme::DesktopColourScheme;
-    bool prefersDark() const override { return false; }
 };
 
 // One a test switches.
