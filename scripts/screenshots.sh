@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates, under Xvfb with the shipped database and a fixed person: docs/main-window-*.png
-# (the main window on each chart page), docs/day-info*.png (the day info window in its three
-# views), docs/compatibility-window.png (Alt+M), docs/about-box.png, docs/help-window.png and docs/names-editor.png (the names database
+# (the main window on each chart page, light and dark), docs/day-info*.png (the day info window in
+# its three views, and dark), docs/compatibility-window.png (Alt+M), docs/about-box.png, docs/help-window*.png (light and dark) and docs/names-editor.png (the names database
 # editor); docs/forecast-window.png from the widget tests; and copies the pictures the help pages
 # show into help/images. Needs a build with the tests (scripts/test.sh); installs what it runs
 # with. Rebuild afterwards so that pulsenta.chm carries the new pictures.
@@ -27,6 +27,8 @@ if [ "${1:-}" != "--in-session" ]; then
   ls -l docs/*.png
   # The pictures the help pages show.
   cp docs/main-window-primary.png docs/main-window-secondary.png docs/main-window-iching.png \
+     docs/main-window-primary-dark.png docs/main-window-secondary-dark.png \
+     docs/main-window-iching-dark.png docs/day-info-dark.png \
      docs/day-info.png docs/day-info-secondary.png docs/day-info-iching.png \
      docs/forecast-window.png docs/about-box.png docs/compatibility-window.png help/images/
   exit 0
@@ -89,8 +91,39 @@ for view in "2 secondary" "3 iching"; do
   sleep 0.7
   import -window "$info" "docs/day-info-$2.png"
 done
+
+# The dark twins: Options > Appearance, whose submenu is the Options menu's last entry (System,
+# Light, Dark). The windows already open turn dark at once.
+choose_appearance() {
+  focus "$wid" 0.3
+  xdotool key alt+o
+  sleep 0.7
+  xdotool key Up Right
+  sleep 0.5
+  case "$1" in
+    Light) xdotool key Down Return ;;
+    Dark) xdotool key Down Down Return ;;
+  esac
+  sleep 1.5
+}
+focus "$info" 0.3
+xdotool key 1
+sleep 0.5
+choose_appearance Dark
+import -window "$info" docs/day-info-dark.png
+focus "$info" 0.3
 xdotool key Escape
 wait_gone '^ Pulsenta: Day Info$' || fail "Esc left the day info window open"
+focus "$wid" 0.5
+for page in "primary:Primary rhythms" "secondary:Secondary rhythms" "iching:I-Ching"; do
+  click_control "$main" "page tab" "${page#*:}"
+  sleep 0.7
+  park_pointer
+  import -window "$wid" "docs/main-window-${page%%:*}-dark.png"
+done
+click_control "$main" "page tab" "Primary rhythms"
+sleep 0.5
+choose_appearance Light
 
 # The compatibility window (Alt+M), on the first person of the other group.
 focus "$wid" 0.3
@@ -121,4 +154,7 @@ if [ -f "$work/pulsenta.chm" ]; then
   help="$(wait_window '^Cyclora Help' 10)" || fail "no help window"
   sleep 1
   import -window "$help" docs/help-window.png
+  # And dark, as the help window turns when the scheme changes while it is open.
+  choose_appearance Dark
+  import -window "$help" docs/help-window-dark.png
 fi

@@ -114,8 +114,9 @@ bool ChartSurface::event(QEvent* event) {
 void ChartSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The page fills its own area; only a surface larger than the geometry needs more.
-    if (!input_().attributes || size() != QSize(geometry_.surfaceWidth, geometry_.surfaceHeight))
-        painter.fillRect(rect(), Qt::white);
+    const charts::ChartInput input = input_();
+    if (!input.attributes || size() != QSize(geometry_.surfaceWidth, geometry_.surfaceHeight))
+        painter.fillRect(rect(), appearance::chartColours(input.scheme).background);
     paintOn(painter);
     // The focus frames the calculation date's column, whose values the keyboard reaches.
     if (hasFocus() && geometry_.columnWidth > 0) {

@@ -12,6 +12,7 @@
 #include "platform/settings_store.h"
 #include "session/session.h"
 #include "windows/desktop/desktop_shell.h"
+#include "windows/desktop/portal_colour_scheme.h"
 #include "windows/desktop/qt_dialog_service.h"
 #include "windows/desktop/qt_message_service.h"
 #include "windows/help/chm_help_viewer.h"
@@ -47,7 +48,9 @@ int main(int argc, char** argv) {
         platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
     if (!problem.isEmpty())
         messages.showMessage(problem);
+    platform::PortalColourScheme desktopScheme;
     session::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
+    context.desktopScheme = &desktopScheme;
     session::Session session(context);
 
     app::MainWindow mainWindow(session);

@@ -6,6 +6,7 @@
 #include "forecast/forecast_report.h"
 #include "namesdb/database_setup.h"
 #include "platform/clock.h"
+#include "platform/desktop_colour_scheme.h"
 #include "platform/help_viewer.h"
 #include "platform/message_service.h"
 #include "platform/qt_text.h"
@@ -53,6 +54,12 @@ void MainWindow::startUp() {
     command(Command::ShowStartupPrompt).setChecked(stored.showPrompt);
     command(Command::RemindCriticalDays).setChecked(settings::loadRemindSetting(context.settings));
     session_.setChartAttributes(stored.attributes);
+    // Before the window shows, so a dark desktop never sees it light first.
+    schemeChoice_ = settings::loadColourSchemeSetting(context.settings);
+    if (context.desktopScheme)
+        connect(context.desktopScheme, &platform::DesktopColourScheme::preferenceChanged, this,
+                &MainWindow::followColourScheme);
+    followColourScheme();
 
     // Today, on the primary page.
     session_.setCalculationDate(context.clock.today());
@@ -100,6 +107,7 @@ void MainWindow::subscribe() {
     connect(&session_, &session::Session::databaseChanged, this,
             &MainWindow::showPerson); // the models started afresh
     connect(&session_, &session::Session::attributesChanged, this, repaintShown);
+    connect(&session_, &session::Session::colourSchemeChanged, this, repaintShown);
     connect(&session_, &session::Session::pageChanged, this, [this, repaintShown] {
         showPage();
         repaintShown();
@@ -185,7 +193,8 @@ void MainWindow::openHelp(help::HelpTopic topic) {
 }
 
 charts::ChartInput MainWindow::chartInput() const {
-    return {session_.calculationSerial(), session_.birthDate(), &session_.chartAttributes()};
+    return {session_.calculationSerial(), session_.birthDate(), &session_.chartAttributes(), true,
+            session_.colourScheme()};
 }
 
 ChartSurface& MainWindow::chartSurface(engine::RhythmFamily page) const {

@@ -13,6 +13,7 @@
 // (open_windows.cpp), picture output and the help menu.
 #include "app/commands/command.h"
 #include "app/commands/shortcut_handler.h"
+#include "appearance/colour_scheme.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_painter.h"
 #include "charts/chart_picture.h"
@@ -76,6 +77,7 @@ public:
     static constexpr char chartMenuName[] = "PopupMenuCommon";
     static constexpr char optionsMenuName[] = "OptionsMenu";
     static constexpr char helpMenuName[] = "HelpMenu";
+    static constexpr char appearanceMenuName[] = "AppearanceMenu";
 
     explicit MainWindow(session::Session& session, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -156,6 +158,11 @@ private:
     // Critical-day reminders: the Options menu's switch and the status line of the next one.
     void toggleReminders();
     void showNextCriticalDay();
+    // Light or dark: the Options menu's "Appearance", stored as chosen, and the desktop's wish
+    // when the choice is to follow it.
+    void buildAppearanceCommands();
+    void chooseColourScheme(appearance::SchemeChoice choice);
+    void followColourScheme();
 
     session::Session& session_;
     std::array<QAction*, commandCount> commands_{};
@@ -182,6 +189,8 @@ private:
     QMenu* chartMenu_ = nullptr;
     QMenu* optionsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QMenu* appearanceMenu_ = nullptr;
+    appearance::SchemeChoice schemeChoice_ = appearance::SchemeChoice::System;
 
     // Windows made on first use and kept for the run; the parent (this window) owns them.
     QPointer<dayinfo::DayInfoWindow> dayInfo_;

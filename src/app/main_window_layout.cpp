@@ -278,6 +278,12 @@ void MainWindow::buildMenus() {
     for (Command name : {Command::ChartSettings, Command::ShowDetails, Command::ShowStartupPrompt,
                          Command::RemindCriticalDays})
         optionsMenu_->addAction(&command(name));
+    appearanceMenu_ = optionsMenu_->addMenu(QStringLiteral("Appearance"));
+    appearanceMenu_->setObjectName(QLatin1String(appearanceMenuName));
+    appearanceMenu_->menuAction()->setObjectName(QStringLiteral("Appearance"));
+    for (Command name :
+         {Command::AppearanceSystem, Command::AppearanceLight, Command::AppearanceDark})
+        appearanceMenu_->addAction(&command(name));
 
     buildHelpMenu();
 }

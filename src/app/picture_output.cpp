@@ -17,6 +17,7 @@ charts::PictureSource MainWindow::pictureSource() const {
     source.page = session_.page();
     source.geometry = geometry_;
     source.input = chartInput();
+    source.input.scheme = appearance::ColourScheme::Light; // paper is white
     source.surfaceFont = chartSurface(source.page).font();
     source.personName = session_.personName();
     return source;

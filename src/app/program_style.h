@@ -2,14 +2,24 @@
 // The desktop's style with the program's own pictures where Qt's would cost a start dearly: Qt
 // loads its toolbar-extension icons from PNG files, and reading the first PNG probes every
 // image-format plugin on the machine.
+#include "appearance/colour_scheme.h"
+
 #include <QProxyStyle>
 
 namespace cyclora::app {
 
 class ProgramStyle final : public QProxyStyle {
 public:
+    // Over the desktop's style, or over `base` (taken over).
+    ProgramStyle() = default;
+    explicit ProgramStyle(QStyle* base) : QProxyStyle(base) {}
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override;
 };
+
+// Every window light (the desktop's style and palette) or dark (Fusion with a dark palette). Does
+// nothing when the application is drawn in that scheme already.
+void useColourScheme(appearance::ColourScheme scheme);
 
 } // namespace cyclora::app

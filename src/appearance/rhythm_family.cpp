@@ -28,7 +28,7 @@ RhythmFamily familyOf(int rhythm) {
 }
 
 void drawExample(QPainter& p, const QSize& size, RhythmFamily family,
-                 const ChartAttributes& attributes) {
+                 const ChartAttributes& attributes, ColourScheme scheme) {
     static constexpr int phases[] = {0, 2, 1, 3};
     const int w = size.width();
     const int mid = size.height() / 2;
@@ -36,13 +36,14 @@ void drawExample(QPainter& p, const QSize& size, RhythmFamily family,
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    p.setPen(QPen(windowsColour(8421504), 1));
+    const ChartColours& colours = chartColours(scheme);
+    p.fillRect(QRect(QPoint(0, 0), size), colours.background);
+    p.setPen(QPen(colours.grid, 1));
     p.drawLine(0, mid, w - 1, mid);
 
     for (int k = 0; k < rhythmCountOf(family); ++k) {
         const int rhythm = firstRhythm(family) + k;
-        p.setPen(rhythmPen(attributes[static_cast<std::size_t>(rhythm)]));
+        p.setPen(rhythmPen(attributes[static_cast<std::size_t>(rhythm)], scheme));
         if (k >= 2)
             amp = amp * 10 / 17;
         QPolygon points;

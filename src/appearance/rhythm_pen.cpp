@@ -11,10 +11,18 @@ QColor windowsColour(int colour) {
                   static_cast<int>((c >> 16) & 0xFF));
 }
 
-QPen rhythmPen(const ChartAttribute& attribute) {
+QColor rhythmColour(const ChartAttribute& attribute, ColourScheme scheme) {
+    return curveColour(windowsColour(attribute.colour), scheme);
+}
+
+QColor rhythmNameColour(const ChartAttribute& attribute, ColourScheme scheme) {
+    return nameColour(windowsColour(attribute.colour), scheme);
+}
+
+QPen rhythmPen(const ChartAttribute& attribute, ColourScheme scheme) {
     static constexpr Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
                                               Qt::DashDotLine, Qt::DashDotDotLine};
-    QPen pen(windowsColour(attribute.colour));
+    QPen pen(rhythmColour(attribute, scheme));
     pen.setWidth(std::clamp(attribute.width, 1, 3));
     pen.setStyle(attribute.style <= 4 ? styles[attribute.style] : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);

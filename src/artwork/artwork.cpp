@@ -219,14 +219,19 @@ QIcon stepIcon(bool forward) {
     return svgIcon(path(forward ? "step_next.svg" : "step_previous.svg"));
 }
 
-QPixmap landscapeImage(QSize logical, qreal devicePixelRatio) {
+QPixmap landscapeImage(QSize logical, qreal devicePixelRatio, bool dark) {
     ensureResources();
     if (!(devicePixelRatio > 0))
         devicePixelRatio = 1.0;
     const QSize pixels(qRound(logical.width() * devicePixelRatio),
                        qRound(logical.height() * devicePixelRatio));
     // Stretched, not kept in proportion: the picture fills whatever it stands behind.
-    QPixmap pm = QPixmap::fromImage(drawSvgStretched(path("landscape.svg"), pixels, Qt::white));
+    QImage image = drawSvgStretched(path("landscape.svg"), pixels, Qt::white);
+    if (dark) {
+        QPainter night(&image);
+        night.fillRect(image.rect(), QColor(0x14, 0x18, 0x22, 0xDC));
+    }
+    QPixmap pm = QPixmap::fromImage(image);
     pm.setDevicePixelRatio(devicePixelRatio);
     return pm;
 }

@@ -71,8 +71,9 @@ QPixmap highLowImage(bool high, qreal devicePixelRatio);
 QPixmap diamondsImage(int count, qreal devicePixelRatio);
 // Previous day (forward false) and next day, 16 x 16.
 QIcon stepIcon(bool forward);
-// The pale landscape behind the day info table, rendered at `logical` size (stretched).
-QPixmap landscapeImage(QSize logical, qreal devicePixelRatio);
+// The pale landscape behind the day info table, rendered at `logical` size (stretched); `dark`
+// dims it to a night for the dark scheme, light texts standing out from it.
+QPixmap landscapeImage(QSize logical, qreal devicePixelRatio, bool dark = false);
 // Biorhythm waves; a simplified drawing is used at 16 px and below.
 QIcon applicationIcon();
 

@@ -2,6 +2,7 @@
 
 #include "charts/wave_heights.h"
 
+#include "appearance/colour_blind_safe.h"
 #include "appearance/rhythm_pen.h"
 #include "engine/date_text.h"
 #include "engine/rhythms.h"
@@ -23,8 +24,7 @@ using platform::textOut;
 
 namespace {
 
-const QColor grey(0x80, 0x80, 0x80);
-const QColor silver(0xC0, 0xC0, 0xC0);
+using appearance::ChartColours;
 
 QString text(std::string_view s) { return platform::toQString(s); }
 
@@ -33,29 +33,29 @@ QString monthLabel(const std::chrono::year_month_day& ymd) {
            QString::number(static_cast<int>(ymd.year()));
 }
 
-void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
+void paintFrame(QPainter& p, const ChartGeometry& g, Date start, const ChartColours& colours) {
     const int top = g.topLineY();
     const int bottom = g.bottomLineY();
-    p.fillRect(QRect(0, 0, g.surfaceWidth, g.surfaceHeight), Qt::white);
+    p.fillRect(QRect(0, 0, g.surfaceWidth, g.surfaceHeight), colours.background);
 
-    p.setPen(QPen(grey, 1));
+    p.setPen(QPen(colours.grid, 1));
     gdiLine(p, g.chartLeft, top, g.chartRight, top);
     gdiLine(p, g.chartLeft, bottom, g.chartRight, bottom);
     for (int k = 0; k <= chartColumns; ++k)
         gdiLine(p, g.columnLeft(k), bottom, g.columnLeft(k), top);
 
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(silver);
+    p.setPen(QPen(colours.todayFrame, 1));
+    p.setBrush(colours.todayColumn);
     gdiRectangle(p, g.columnLeft(calculationColumn), top, g.columnLeft(calculationColumn + 1) + 1,
                  bottom);
 
-    p.setPen(QPen(grey, 1));
+    p.setPen(QPen(colours.grid, 1));
     gdiLine(p, g.chartLeft, g.midY, g.chartRight, g.midY);
 
     // Texts of the calendar rows stand on an opaque background of the brush colour.
-    p.setPen(Qt::black);
+    p.setPen(colours.text);
     p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(Qt::white);
+    p.setBackground(colours.background);
     const QFontMetrics fm = p.fontMetrics();
 
     const auto startYmd = splitDate(start);
@@ -76,15 +76,15 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
         if (!ymd)
             continue;
         const int weekday = (startWeekday - 1 + k) % 7; // 0 = Sunday
-        p.setPen(weekday == 0 ? Qt::red : Qt::black);
-        p.setBackground(k == calculationColumn ? silver : Qt::white);
+        p.setPen(weekday == 0 ? colours.sunday : colours.text);
+        p.setBackground(k == calculationColumn ? colours.todayColumn : colours.background);
         const QString day = QString::number(static_cast<unsigned>(ymd->day()));
         const auto w = static_cast<std::size_t>(weekday);
         const int left = g.columnLeft(k);
         textOut(p, fm, left + (g.columnWidth - fm.horizontalAdvance(day)) / 2, g.dayNumberY, day);
         textOut(p, fm, left + (g.columnWidth - weekdayWidths[w]) / 2, g.weekdayRowY(), weekdays[w]);
-        p.setPen(Qt::black);
-        p.setBackground(Qt::white);
+        p.setPen(colours.text);
+        p.setBackground(colours.background);
 
         const auto next = splitDate(start + k + 1);
         if (next && static_cast<unsigned>(next->day()) == 1) {
@@ -98,26 +98,31 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start) {
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
-QColor barColour(int overall) {
+QColor barColour(int overall, const ChartColours& colours) {
     if (overall >= 75)
-        return QColor(0x00, 0xFF, 0x00);
+        return colours.bars[0];
     if (overall >= 50)
-        return QColor(0x00, 0x80, 0x00);
+        return colours.bars[1];
     if (overall >= 25)
-        return QColor(0x80, 0x00, 0x00);
-    return QColor(0xFF, 0x00, 0x00);
+        return colours.bars[2];
+    return colours.bars[3];
 }
 
+// `hatched`: bad days (below the zero line) carry a hatch over their colour.
 void paintDayBars(QPainter& p, const ChartGeometry& g, Date start, Date birth,
-                  const ChartImages& images) {
+                  const ChartImages& images, const ChartColours& colours, bool hatched) {
     const int barScale = static_cast<int>(g.amplitude * 0.7);
-    p.setPen(QPen(Qt::black, 1));
     for (int k = 0; k < chartColumns; ++k) {
         const DayRecord rec = computeDayRecord(birth, start + k, false);
         const int left = g.columnLeft(k);
         const int l = static_cast<int>((rec.overall * 0.02 - 1) * barScale);
-        p.setBrush(barColour(rec.overall));
+        p.setPen(QPen(colours.barOutline, 1));
+        p.setBrush(barColour(rec.overall, colours));
         gdiRectangle(p, left, g.midY, left + g.columnWidth + 1, g.midY - l);
+        const QRect inside(QPoint(left + 1, g.midY + 1),
+                           QPoint(left + g.columnWidth - 1, g.midY - l - 2));
+        if (hatched && rec.overall < 50 && inside.isValid())
+            p.fillRect(inside, QBrush(colours.background, Qt::BDiagPattern));
         const int n = rec.criticalCount - (rec.intuitiveCritical ? 1 : 0);
         if (n > 0)
             p.drawPixmap(left + 1 + (g.columnWidth - 16) / 2,
@@ -126,20 +131,19 @@ void paintDayBars(QPainter& p, const ChartGeometry& g, Date start, Date birth,
 }
 
 void paintLegend(QPainter& p, const ChartGeometry& g, const appearance::ChartAttributes& attributes,
-                 std::span<const Rhythm> rhythms) {
+                 std::span<const Rhythm> rhythms, appearance::ColourScheme scheme) {
     const QFontMetrics fm = p.fontMetrics();
     const int y0 = g.textHeight / 2 + g.legendY;
     int sum = 0;
     for (Rhythm rhythm : rhythms) {
         const QString name = text(rhythmName(rhythm));
-        p.setPen(appearance::windowsColour(attributes[rhythm].colour));
+        p.setPen(appearance::rhythmNameColour(attributes[rhythm], scheme));
         textOut(p, fm, g.legendX + sum, g.legendY, name);
-        p.setPen(appearance::rhythmPen(attributes[rhythm]));
+        p.setPen(appearance::rhythmPen(attributes[rhythm], scheme));
         sum += fm.horizontalAdvance(name);
         gdiLine(p, g.legendX + sum + 7, y0, g.legendX + sum + 47, y0);
         sum += 60;
     }
-    p.setPen(Qt::black);
 }
 
 void paintHighLow(QPainter& p, const ChartGeometry& g, const ChartImages& images) {
@@ -148,9 +152,10 @@ void paintHighLow(QPainter& p, const ChartGeometry& g, const ChartImages& images
     p.drawPixmap(x, g.midY + (g.halfBand - 80) / 2, images.low);
 }
 
-void paintDaysLived(QPainter& p, const ChartGeometry& g, std::int32_t lived) {
+void paintDaysLived(QPainter& p, const ChartGeometry& g, std::int32_t lived,
+                    const ChartColours& colours) {
     const QString s = QStringLiteral("Days lived: ") + QString::number(lived);
-    p.setPen(Qt::black);
+    p.setPen(colours.text);
     textOut(p, g.chartRight - p.fontMetrics().horizontalAdvance(s) - 5, g.legendY, s);
 }
 
@@ -202,19 +207,21 @@ void paintChartPage(QPainter& p, RhythmFamily page, const ChartGeometry& g, cons
     const Date start = input.calculationDate - calculationColumn;
     const std::int32_t startLived = daysLived(input.birthDate, start);
 
-    paintFrame(p, g, start);
+    const ChartColours& colours = appearance::chartColours(input.scheme);
+    paintFrame(p, g, start, colours);
     if (page == RhythmFamily::Primary && input.dayBars)
-        paintDayBars(p, g, start, input.birthDate, images);
+        paintDayBars(p, g, start, input.birthDate, images, colours,
+                     appearance::usesColourBlindSafeColours(*input.attributes));
     p.setBrush(Qt::NoBrush);
 
     const std::span<const Rhythm> rhythms = pageRhythms(page);
     for (Rhythm rhythm : rhythms) {
-        p.setPen(appearance::rhythmPen((*input.attributes)[rhythm]));
+        p.setPen(appearance::rhythmPen((*input.attributes)[rhythm], input.scheme));
         p.drawPolyline(curvePoints(g, startLived, rhythm));
     }
-    paintLegend(p, g, *input.attributes, rhythms);
+    paintLegend(p, g, *input.attributes, rhythms, input.scheme);
     paintHighLow(p, g, images);
-    paintDaysLived(p, g, daysLived(input.birthDate, input.calculationDate));
+    paintDaysLived(p, g, daysLived(input.birthDate, input.calculationDate), colours);
     p.restore();
 }
 

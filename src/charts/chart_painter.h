@@ -2,6 +2,7 @@
 // Paints one chart page onto any QPainter: the screen, saved pictures, the clipboard, printing
 // and tests all go through here. Values come from the engine; nothing is cached.
 #include "appearance/chart_attributes.h"
+#include "appearance/colour_scheme.h"
 #include "charts/chart_geometry.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
@@ -31,6 +32,8 @@ struct ChartInput {
     engine::Date birthDate = 0;
     const appearance::ChartAttributes* attributes = nullptr;
     bool dayBars = true; // the primary page's bars of the overall percent and critical marks
+    // The screen follows the user's scheme; pictures for paper stay light.
+    appearance::ColourScheme scheme = appearance::ColourScheme::Light;
 };
 
 // The points of a rhythm's curve, from chartLeft + 1 to chartRight: at the left edge of each column

@@ -15,6 +15,7 @@ class DialogService;
 class Shell;
 class HelpViewer;
 class Clock;
+class DesktopColourScheme;
 } // namespace cyclora::platform
 
 namespace cyclora::session {
@@ -31,6 +32,8 @@ struct AppContext {
     std::function<int()> random = [] { return std::rand(); };
     // Runs systemctl when the reminders are turned on or off.
     platform::ProgramRunner runProgram = platform::runProgram;
+    // Whether the desktop asks for dark windows; none means it never does.
+    platform::DesktopColourScheme* desktopScheme = nullptr;
 };
 
 } // namespace cyclora::session

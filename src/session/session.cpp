@@ -70,4 +70,11 @@ void Session::setPage(engine::RhythmFamily page) {
     Q_EMIT pageChanged();
 }
 
+void Session::setColourScheme(appearance::ColourScheme scheme) {
+    if (scheme == scheme_)
+        return;
+    scheme_ = scheme;
+    Q_EMIT colourSchemeChanged();
+}
+
 } // namespace cyclora::session

@@ -1,9 +1,10 @@
 #pragma once
 // The state every window shares: the names database and its file, the chart attributes, the
-// calculation date, the selected group and person (with the birth date in use) and the rhythm
-// family shown. Windows read it here and subscribe to its signals; none keeps a copy and none
+// calculation date, the selected group and person (with the birth date in use), the rhythm
+// family shown and the colour scheme. Windows read it here and subscribe to its signals; none keeps a copy and none
 // tells another to redraw. Each signal is sent once per change, after the state has changed.
 #include "appearance/chart_attributes.h"
+#include "appearance/colour_scheme.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
 #include "namesdb/names_database.h"
@@ -53,12 +54,17 @@ public:
     engine::RhythmFamily page() const { return page_; }
     void setPage(engine::RhythmFamily page);
 
+    // Light or dark, as the windows are drawn now (the user's choice or the desktop's).
+    appearance::ColourScheme colourScheme() const { return scheme_; }
+    void setColourScheme(appearance::ColourScheme scheme);
+
 Q_SIGNALS:
     void databaseChanged();
     void attributesChanged();
     void dateChanged();
     void personChanged();
     void pageChanged();
+    void colourSchemeChanged();
     void birthDateRefused(const QString& reason);
 
 private:
@@ -72,6 +78,7 @@ private:
     engine::Date birthDate_ = 0;
     QString birthDateText_;
     engine::RhythmFamily page_ = engine::RhythmFamily::Primary;
+    appearance::ColourScheme scheme_ = appearance::ColourScheme::Light;
 };
 
 } // namespace cyclora::session

@@ -17,6 +17,7 @@ const QString personIndexName = QStringLiteral("Person_Index");
 const QString personGroupName = QStringLiteral("Person_Group");
 const QString dbNameName = QStringLiteral("DB_Name");
 const QString remindName = QStringLiteral("Main_Remind");
+const QString colourSchemeName = QStringLiteral("Main_ColorScheme");
 
 QString programKey() { return QString::fromLatin1(RegistryKey::programKey); }
 
@@ -80,6 +81,22 @@ bool saveRemindSetting(platform::SettingsStore& store, bool remind) {
     const KeyAccess written =
         accessKey(store, programKey(), KeyOpening::CreateMissing,
                   [&](RegistryKey& key) { key.writeBool(remindName, remind); });
+    return written == KeyAccess::Done && batch.commit().ok();
+}
+
+appearance::SchemeChoice loadColourSchemeSetting(platform::SettingsStore& store) {
+    int number = 0;
+    accessKey(store, programKey(), KeyOpening::Existing,
+              [&](RegistryKey& key) { number = key.readInteger(colourSchemeName); });
+    return appearance::schemeChoiceFromNumber(number);
+}
+
+bool saveColourSchemeSetting(platform::SettingsStore& store, appearance::SchemeChoice choice) {
+    platform::SettingsBatch batch(store);
+    const KeyAccess written =
+        accessKey(store, programKey(), KeyOpening::CreateMissing, [&](RegistryKey& key) {
+            key.writeInteger(colourSchemeName, static_cast<int>(choice));
+        });
     return written == KeyAccess::Done && batch.commit().ok();
 }
 

@@ -2,6 +2,7 @@
 // The main window's settings in the program's settings key: read all or nothing at creation,
 // written back at close.
 #include "appearance/chart_attributes.h"
+#include "appearance/colour_scheme.h"
 
 #include <QString>
 
@@ -43,5 +44,11 @@ bool saveMainSettings(platform::SettingsStore& store, const MainSettings& settin
 // changes, since it follows what was set up in the user's session at that moment.
 bool loadRemindSetting(platform::SettingsStore& store);
 bool saveRemindSetting(platform::SettingsStore& store, bool remind);
+
+// Main_ColorScheme, the Options menu's "Appearance": 0 follows the desktop, 1 light, 2 dark. Read
+// on its own as Main_Remind is; missing, unreadable or out of range it follows the desktop.
+// Written when the user changes it.
+appearance::SchemeChoice loadColourSchemeSetting(platform::SettingsStore& store);
+bool saveColourSchemeSetting(platform::SettingsStore& store, appearance::SchemeChoice choice);
 
 } // namespace cyclora::settings

@@ -1,5 +1,7 @@
 // Chart geometry and sampled pixels of painted pages at the designed surface size.
 #include "appearance/chart_attributes.h"
+#include "appearance/colour_blind_safe.h"
+#include "appearance/colour_contrast.h"
 #include "charts/chart_geometry.h"
 #include "charts/chart_images.h"
 #include "charts/chart_painter.h"
@@ -44,11 +46,12 @@ class ChartPixels : public ::testing::Test {
 protected:
     ChartPixels() : attributes(appearance::defaultAttributes()) {}
 
-    QImage paint(RhythmFamily page, engine::Date calculation, engine::Date birthDate) {
+    QImage paint(RhythmFamily page, engine::Date calculation, engine::Date birthDate,
+                 appearance::ColourScheme scheme = appearance::ColourScheme::Light) {
         QImage image(706, 356, QImage::Format_RGB32);
         image.fill(Qt::black);
         QPainter painter(&image);
-        const ChartInput input{calculation, birthDate, &attributes};
+        const ChartInput input{calculation, birthDate, &attributes, true, scheme};
         QFont font(QStringLiteral("Sans Serif"));
         font.setPixelSize(11);
         paintChartPage(painter, page, geometry, input, loadChartImages(1.0), font);
@@ -165,4 +168,38 @@ TEST_F(ChartPixels, DiamondsMarkPrimaryCriticalDaysOnly) {
     EXPECT_EQ(diamondCount(paint(RhythmFamily::Primary, birth, birth), calculationColumn), 3);
     EXPECT_GT(daysWith[0], 0);
     EXPECT_GT(daysWith[1], 0);
+}
+
+// Under the colour-blind-safe colours a bad day's bar (below the zero line) is hatched, so good
+// and bad days differ without colour; good days' bars and every bar under other colours are plain.
+TEST_F(ChartPixels, BadDayBarsAreHatchedUnderTheColourBlindSafeColours) {
+    const int mid = geometry.midY;
+    // Column 15 is day -1 (overall 44, a bar of 10 below the line), column 23 day 7 (98, 84 up).
+    auto backgroundInside = [&](const QImage& image, int column, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = geometry.columnLeft(column) + 2; x < geometry.columnLeft(column + 1) - 1;
+                 ++x)
+                count += at(image, x, y) == image.pixelColor(0, 0) ? 1 : 0;
+        return count;
+    };
+    for (const auto scheme : {appearance::ColourScheme::Light, appearance::ColourScheme::Dark}) {
+        const int s = static_cast<int>(scheme);
+        attributes = appearance::defaultAttributes();
+        QImage image = paint(RhythmFamily::Primary, birth, birth, scheme);
+        EXPECT_EQ(backgroundInside(image, 15, mid + 2, mid + 9), 0) << s;
+        attributes = appearance::colourBlindSafeAttributes();
+        image = paint(RhythmFamily::Primary, birth, birth, scheme);
+        EXPECT_GT(backgroundInside(image, 15, mid + 2, mid + 9), 4) << s;
+        EXPECT_EQ(backgroundInside(image, 23, mid - 80, mid - 60), 0) << s;
+    }
+}
+
+TEST_F(ChartPixels, TheDarkSchemeDrawsADarkFrameAndKeepsTheStoredColours) {
+    const QImage image = paint(RhythmFamily::Secondary, birth, birth, appearance::ColourScheme::Dark);
+    const appearance::ChartColours& dark = appearance::chartColours(appearance::ColourScheme::Dark);
+    EXPECT_EQ(at(image, 0, 0), dark.background);
+    EXPECT_EQ(at(image, geometry.columnLeft(3), 60), dark.grid);
+    EXPECT_EQ(at(image, geometry.columnLeft(16) + 3, 46), dark.todayColumn);
+    EXPECT_EQ(attributes, appearance::defaultAttributes()); // drawing lifts, never stores
 }

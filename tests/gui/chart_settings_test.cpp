@@ -227,3 +227,34 @@ TEST_F(ChartSettingsTest, ExamplesDrawTheFamiliesInTheirLines) {
         EXPECT_EQ(example.pixelColor(0, 0), QColor(Qt::white));
     });
 }
+
+// "Colour-blind safe": every rhythm in an Okabe–Ito colour, no two rhythms of a page alike in
+// colour and style; the colours reach the settings file at close.
+TEST_F(ChartSettingsTest, ColourBlindSafeTakesOkabeItoColoursAndStoresThem) {
+    QList<QColor> okabeIto;
+    for (const char* name :
+         {"#E69F00", "#56B4E9", "#009E73", "#F0E442", "#0072B2", "#D55E00", "#CC79A7", "#000000"})
+        okabeIto << QColor(QString::fromLatin1(name));
+    withSettingsWindow([&](QDialog& window) {
+        auto* button = in<QPushButton>(window, "ColourBlindBtn");
+        EXPECT_EQ(button->text(), QStringLiteral("Colour-blind safe"));
+        button->click();
+        click(window, "OkBtn");
+    });
+    const std::pair<int, int> pages[] = {{0, 4}, {4, 7}, {7, 10}};
+    for (const auto& [first, end] : pages) {
+        for (int r = first; r < end; ++r) {
+            const QColor colour = appearance::windowsColour(attributes()[r].colour);
+            EXPECT_TRUE(okabeIto.contains(colour)) << r << " " << colour.name().toStdString();
+            for (int other = first; other < r; ++other) {
+                EXPECT_NE(attributes()[r].colour, attributes()[other].colour) << r << other;
+                EXPECT_NE(attributes()[r].style, attributes()[other].style) << r << other;
+            }
+        }
+    }
+    form().close();
+    for (int r = 0; r < 10; ++r) {
+        const QString stored = storedSetting(appearance::attributeValueName(r)).toString();
+        EXPECT_EQ(stored, appearance::formatAttribute(attributes()[r])) << r;
+    }
+}

@@ -72,7 +72,8 @@ TEST_F(CommandsTest, MenuEntriesAreTheButtonsActions) {
               (QStringList{s("GetDayinfo1"), s("CompareWith1"), s("ToolButton1"), s("ToolButton2"), s("Copy1"),
                            s("AddBtn"), s("-"), s("ChartSettings1"), s("Describe"), s("Prompt")}));
     EXPECT_EQ(menuCommands("OptionsMenu"),
-              (QStringList{s("ChartSettings1"), s("Describe"), s("Prompt"), s("Remind")}));
+              (QStringList{s("ChartSettings1"), s("Describe"), s("Prompt"), s("Remind"),
+                           s("Appearance")}));
     struct Caption {
         const char* command;
         const char* text;

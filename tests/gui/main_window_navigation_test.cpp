@@ -159,7 +159,7 @@ TEST_F(NavigationTest, WheelMovesTheDateOnlyOverTheChartsOfTheActiveWindow) {
     EXPECT_EQ(date(), QDate(2026, 5, 4));
 }
 
-TEST_F(NavigationTest, OptionsMenuShowsOnlyChartsThePromptAndReminders) {
+TEST_F(NavigationTest, OptionsMenuShowsOnlyChartsThePromptRemindersAndAppearance) {
     QTest::keyClick(window(), Qt::Key_O, Qt::AltModifier);
     auto* menu = child<QMenu>("OptionsMenu");
     ASSERT_TRUE(menu->isVisible());
@@ -167,7 +167,8 @@ TEST_F(NavigationTest, OptionsMenuShowsOnlyChartsThePromptAndReminders) {
     for (QAction* action : menu->actions())
         if (action->isVisible() && !action->isSeparator())
             visible << action->objectName();
-    EXPECT_EQ(visible, (QStringList{s("ChartSettings1"), s("Prompt"), s("Remind")}));
+    EXPECT_EQ(visible,
+              (QStringList{s("ChartSettings1"), s("Prompt"), s("Remind"), s("Appearance")}));
     // Just below the toolbar, at the Options button.
     auto* button = child<QToolButton>("ToolButton8");
     EXPECT_EQ(menu->geometry().left(), button->mapToGlobal(QPoint(0, 0)).x());

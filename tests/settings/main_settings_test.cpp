@@ -165,3 +165,35 @@ TEST_F(MainSettingsTest, AFullDiskAtCloseIsReportedOnceAndKeepsTheFile) {
     platform::SettingsStore next(file);
     EXPECT_EQ(settings::loadMainSettings(next, s("/prog")).dbName, s("/home/me/db.rec"));
 }
+
+// Main_ColorScheme is read on its own: settings written before it existed still load whole, and
+// whatever it holds never costs the other settings.
+TEST_F(MainSettingsTest, TheColourSchemeIsReadOnItsOwn) {
+    using appearance::SchemeChoice;
+    EXPECT_EQ(settings::loadColourSchemeSetting(store()), SchemeChoice::System); // no key at all
+    storeAll();
+    EXPECT_EQ(settings::loadColourSchemeSetting(store()), SchemeChoice::System); // an old file
+    struct Case {
+        QVariant stored;
+        SchemeChoice choice;
+    };
+    const Case cases[] = {{0, SchemeChoice::System}, {1, SchemeChoice::Light},
+                          {2, SchemeChoice::Dark},   {3, SchemeChoice::System},
+                          {-1, SchemeChoice::System}, {s("2"), SchemeChoice::System}};
+    for (const Case& c : cases) {
+        set(programKey, "Main_ColorScheme", c.stored);
+        EXPECT_EQ(settings::loadColourSchemeSetting(store()), c.choice)
+            << c.stored.toString().toStdString();
+        const MainSettings all = load();
+        EXPECT_EQ(all.personIndex, 2) << c.stored.toString().toStdString();
+        EXPECT_EQ(all.dbName, s("/home/u/friends.rec"));
+    }
+    for (SchemeChoice choice : {SchemeChoice::Dark, SchemeChoice::Light, SchemeChoice::System}) {
+        EXPECT_TRUE(settings::saveColourSchemeSetting(store(), choice));
+        platform::SettingsStore next(path());
+        EXPECT_EQ(settings::loadColourSchemeSetting(next), choice);
+        EXPECT_EQ(next.value(programKey, s("Main_ColorScheme")).toInt(), static_cast<int>(choice));
+    }
+    makeUnwritable();
+    EXPECT_FALSE(settings::saveColourSchemeSetting(store(), SchemeChoice::Dark));
+}

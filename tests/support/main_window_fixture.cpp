@@ -53,6 +53,7 @@ app::MainWindow& MainWindowTest::start() {
         programsRun_.append((QStringList{program} + arguments).join(u' '));
         return programExitCode_;
     };
+    context_->desktopScheme = &desktopScheme_;
     session_ = std::make_unique<session::Session>(*context_);
     form_ = std::make_unique<app::MainWindow>(*session_);
     shortcuts_ = std::make_unique<app::ShortcutHandler>(*form_, messages_, form_->shortcutHooks());

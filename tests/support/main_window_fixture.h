@@ -4,6 +4,7 @@
 #include "app/commands/shortcut_handler.h"
 #include "app/main_window.h"
 #include "platform/clock.h"
+#include "platform/desktop_colour_scheme.h"
 #include "platform/help_viewer.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/scripted_messages.h"
@@ -55,6 +56,9 @@ protected:
     // test touches the machine's services. Each run answers programExitCode_.
     QStringList programsRun_;
     int programExitCode_ = 0;
+
+    // What the desktop asks for, switched by the test.
+    cyclora::platform::SwitchedColourScheme desktopScheme_;
 
     // start() closes the start-up selector with OK when it comes; false leaves it to the test.
     bool answerStartupPrompt_ = true;

@@ -29,15 +29,18 @@ enum class Command {
     ShowStartupPrompt,
     CompareWith,
     RemindCriticalDays,
+    AppearanceSystem, // "Appearance": follow the desktop, always light, always dark
+    AppearanceLight,
+    AppearanceDark,
 };
-inline constexpr int commandCount = static_cast<int>(Command::RemindCriticalDays) + 1;
+inline constexpr int commandCount = static_cast<int>(Command::AppearanceDark) + 1;
 
 inline constexpr std::array<std::string_view, commandCount> commandNames{
     "ToolButton1", "ToolButton2", "ToolButton4", "GetDayinfo1", "ToolButton6",
     "ToolButton8", "ToolButton9", "Copy1",       "AddBtn",      "ChartSettings1",
     "ExitBtn",     "MonthMinus",  "DayMinus",    "DayPlus",     "MonthPlus",
     "TodayBtn",    "DOBBtn",      "Describe",    "Prompt",      "CompareWith1",
-    "Remind",
+    "Remind",      "AppearanceSystem", "AppearanceLight", "AppearanceDark",
 };
 
 constexpr std::string_view commandName(Command command) {

@@ -58,6 +58,9 @@ void MainWindow::buildCommands() {
          &MainWindow::openCompatibility},
         {RemindCriticalDays, "Remind me of critical days", nullptr, nullptr, -1,
          &MainWindow::toggleReminders},
+        {AppearanceSystem, "System", nullptr, nullptr, -1, nullptr},
+        {AppearanceLight, "Light", nullptr, nullptr, -1, nullptr},
+        {AppearanceDark, "Dark", nullptr, nullptr, -1, nullptr},
     };
     static_assert(std::size(rows) == commandCount);
     for (const CommandRow& row : rows) {
@@ -90,6 +93,7 @@ void MainWindow::buildCommands() {
     for (Command checkable : {ShowDetails, ShowStartupPrompt, RemindCriticalDays})
         command(checkable).setCheckable(true);
     command(ShowDetails).setVisible(false);
+    buildAppearanceCommands();
 }
 
 ShortcutHandler::Hooks MainWindow::shortcutHooks() {

@@ -39,9 +39,10 @@ QToolButton* linkButton(QWidget* parent, const char* name, int y, int icon, cons
     link->setFocusPolicy(Qt::StrongFocus);
     link->setAccessibleName(accessibleName);
     link->setToolTip(accessibleName);
-    link->setStyleSheet(QStringLiteral("QToolButton { color: #0000ff; text-decoration: underline;"
+    // The palette's link colour: blue when light, a light blue that reads on the dark scheme.
+    link->setStyleSheet(QStringLiteral("QToolButton { color: palette(link); text-decoration: underline;"
                                        " border: none; text-align: left; }"
-                                       "QToolButton:focus { background: #e8eefc; }"));
+                                       "QToolButton:focus { background: palette(alternate-base); }"));
     const int width = link->sizeHint().width();
     link->setGeometry((parent->width() - width) / 2, y, width, 22);
     return link;

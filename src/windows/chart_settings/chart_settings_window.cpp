@@ -1,5 +1,6 @@
 #include "windows/chart_settings/chart_settings_window.h"
 
+#include "appearance/colour_blind_safe.h"
 #include "appearance/rhythm_pen.h"
 #include "platform/dialog_service.h"
 #include "platform/message_service.h"
@@ -80,13 +81,18 @@ ChartSettingsWindow::ChartSettingsWindow(session::Session& session, QWidget* par
         const char* hint;
         int x;
         void (ChartSettingsWindow::*click)();
+        int width = 85;
     };
     const ButtonRow buttons[] = {
         {"SetMonoBtn", "Monochrome ", "Default settings for black&white printers", 8,
          &ChartSettingsWindow::makeMonochrome},
         {"LoadDefBtn", "By default", "Set all charts into initial values", 101,
          &ChartSettingsWindow::restoreDefaults},
-        {"NotesBtn", "Notes", "Additional info", 194, &ChartSettingsWindow::showNotes},
+        // Notes is narrower than the rest, to leave the preset beside it room for its caption.
+        {"NotesBtn", "Notes", "Additional info", 194, &ChartSettingsWindow::showNotes, 68},
+        {"ColourBlindBtn", "Colour-blind safe",
+         "Colours that people with a colour-vision deficiency tell apart, and a line style each",
+         270, &ChartSettingsWindow::makeColourBlindSafe, 105},
         {"CancelBtn", "Cancel", "Cancel changes and close form", 383,
          &ChartSettingsWindow::cancelEdits},
         {"OkBtn", "Ok", "Accept changes and close form", 476, &QDialog::accept},
@@ -96,10 +102,12 @@ ChartSettingsWindow::ChartSettingsWindow(session::Session& session, QWidget* par
         button->setObjectName(s(row.name));
         button->setToolTip(s(row.hint));
         button->setAutoDefault(false);
-        button->setGeometry(row.x, 416, 85, 27);
+        button->setGeometry(row.x, 416, row.width, 27);
         connect(button, &QPushButton::clicked, this, row.click);
     }
 
+    connect(&session_, &session::Session::colourSchemeChanged, this,
+            &ChartSettingsWindow::showAttributes);
     settings::restoreWindowPlace(*this, session_.context().settings, false);
 }
 
@@ -164,7 +172,8 @@ void ChartSettingsWindow::buildFrame(RhythmFamily family, const QRect& place) {
         connect(width, &QComboBox::activated, this, [this, width] { applyWidth(width); });
     }
 
-    auto* example = new RhythmExampleView(family, session_.chartAttributes(), frame);
+    auto* example = new RhythmExampleView(
+        family, session_.chartAttributes(), [this] { return session_.colourScheme(); }, frame);
     example->setObjectName(s(f.example));
     example->setToolTip(s(f.exampleHint));
     example->setAccessibleName(s(f.exampleHint));
@@ -202,7 +211,8 @@ void ChartSettingsWindow::beginEditing() {
 void ChartSettingsWindow::showLabelColour(int rhythm) {
     QLabel* label = rows_[static_cast<std::size_t>(rhythm)].label;
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, windowsColour(attribute(rhythm).colour));
+    palette.setColor(QPalette::WindowText,
+                     rhythmNameColour(attribute(rhythm), session_.colourScheme()));
     label->setPalette(palette);
 }
 
@@ -267,6 +277,11 @@ void ChartSettingsWindow::makeMonochrome() {
         attributes[static_cast<std::size_t>(rhythm)].width = 1;
     }
     session_.setChartAttributes(attributes);
+    showAttributes();
+}
+
+void ChartSettingsWindow::makeColourBlindSafe() {
+    session_.setChartAttributes(colourBlindSafeAttributes());
     showAttributes();
 }
 

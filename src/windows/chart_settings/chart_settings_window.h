@@ -61,6 +61,7 @@ private:
     void applyStyle(const QComboBox* list);
     void applyWidth(const QComboBox* list);
     void makeMonochrome();
+    void makeColourBlindSafe();
     void restoreDefaults();
     void showNotes();
     void cancelEdits();

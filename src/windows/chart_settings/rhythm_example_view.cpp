@@ -5,14 +5,14 @@
 namespace cyclora::appearance {
 
 RhythmExampleView::RhythmExampleView(RhythmFamily family, const ChartAttributes& attributes,
-                                     QWidget* parent)
-    : QWidget(parent), family_(family), attributes_(attributes) {
+                                     std::function<ColourScheme()> scheme, QWidget* parent)
+    : QWidget(parent), family_(family), attributes_(attributes), scheme_(std::move(scheme)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void RhythmExampleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawExample(painter, size(), family_, attributes_);
+    drawExample(painter, size(), family_, attributes_, scheme_());
 }
 
 } // namespace cyclora::appearance

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace cyclora::appearance {
 
 class RhythmExampleView final : public QWidget {
     Q_OBJECT
 public:
-    RhythmExampleView(RhythmFamily family, const ChartAttributes& attributes, QWidget* parent);
+    RhythmExampleView(RhythmFamily family, const ChartAttributes& attributes,
+                      std::function<ColourScheme()> scheme, QWidget* parent);
 
     RhythmFamily family() const { return family_; }
 
@@ -19,6 +22,7 @@ protected:
 private:
     RhythmFamily family_;
     const ChartAttributes& attributes_;
+    std::function<ColourScheme()> scheme_;
 };
 
 } // namespace cyclora::appearance

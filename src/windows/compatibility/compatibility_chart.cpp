@@ -7,10 +7,11 @@
 
 namespace cyclora::compatibility {
 
-QPen personPen(const appearance::ChartAttribute& attribute, bool second) {
+QPen personPen(const appearance::ChartAttribute& attribute, bool second,
+               appearance::ColourScheme scheme) {
     appearance::ChartAttribute shown = attribute;
     shown.style = appearance::Solid; // the line style tells the two persons apart here
-    QPen pen = appearance::rhythmPen(shown);
+    QPen pen = appearance::rhythmPen(shown, scheme);
     if (second)
         pen.setDashPattern({4.0, 3.0}); // in pen widths: clearly broken even at width 1
     return pen;
@@ -26,7 +27,7 @@ void paintCompatibilityChart(QPainter& painter, const charts::ChartGeometry& geo
         attribute.style = appearance::Solid;
     // The page of the first person as the main window draws it, without the bars of one
     // person's day.
-    charts::ChartInput first{input.calculationDate, input.firstBirth, &solid, false};
+    charts::ChartInput first{input.calculationDate, input.firstBirth, &solid, false, input.scheme};
     charts::paintChartPage(painter, input.page, geometry, first, images, font);
     if (!input.secondBirth)
         return;
@@ -36,7 +37,7 @@ void paintCompatibilityChart(QPainter& painter, const charts::ChartGeometry& geo
     const std::int32_t startLived = engine::daysLived(
         *input.secondBirth, input.calculationDate - charts::calculationColumn);
     for (engine::Rhythm rhythm : charts::pageRhythms(input.page)) {
-        painter.setPen(personPen((*input.attributes)[rhythm], true));
+        painter.setPen(personPen((*input.attributes)[rhythm], true, input.scheme));
         painter.drawPolyline(charts::curvePoints(geometry, startLived, rhythm));
     }
     painter.restore();
@@ -54,7 +55,7 @@ void CompatibilityChart::paintOn(QPainter& painter) const {
 
 void CompatibilityChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), appearance::chartColours(input_().scheme).background);
     paintOn(painter);
 }
 

@@ -2,6 +2,7 @@
 // Two people's curves of one chart page over the 32 days around the calculation date: the first
 // person's drawn solid, the second's dashed, each rhythm in its colour and width.
 #include "appearance/chart_attributes.h"
+#include "appearance/colour_scheme.h"
 #include "charts/chart_painter.h"
 #include "engine/date.h"
 #include "engine/rhythms.h"
@@ -21,10 +22,12 @@ struct CompatibilityChartInput {
     engine::Date firstBirth = 0;
     std::optional<engine::Date> secondBirth; // none: only the first person's curves
     const appearance::ChartAttributes* attributes = nullptr;
+    appearance::ColourScheme scheme = appearance::ColourScheme::Light;
 };
 
 // The pen of a rhythm's curve: solid for the first person, dashed for the second.
-QPen personPen(const appearance::ChartAttribute& attribute, bool second);
+QPen personPen(const appearance::ChartAttribute& attribute, bool second,
+               appearance::ColourScheme scheme = appearance::ColourScheme::Light);
 
 void paintCompatibilityChart(QPainter& painter, const charts::ChartGeometry& geometry,
                              const CompatibilityChartInput& input, const charts::ChartImages& images,

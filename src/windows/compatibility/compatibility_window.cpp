@@ -117,6 +117,7 @@ void CompatibilityWindow::buildControls() {
             input.firstBirth = session_.birthDate();
             input.secondBirth = secondBirth();
             input.attributes = &session_.chartAttributes();
+            input.scheme = session_.colourScheme();
             return input;
         },
         this);
@@ -236,6 +237,7 @@ void CompatibilityWindow::subscribe() {
     connect(&session_, &session::Session::personChanged, this, follow);
     connect(&session_, &session::Session::pageChanged, this, follow);
     connect(&session_, &session::Session::attributesChanged, this, follow);
+    connect(&session_, &session::Session::colourSchemeChanged, this, follow);
     // The name lists have started afresh by now (they subscribed first).
     connect(&session_, &session::Session::databaseChanged, this, [this, follow] {
         keepChoiceInRange();
@@ -284,8 +286,8 @@ void CompatibilityWindow::refresh() {
     // The names in their curves' colours, as the chart's legend shows them.
     for (int row = 0; row < overallRow; ++row)
         table_->item(row, NameColumn)
-            ->setForeground(appearance::windowsColour(
-                session_.chartAttributes()[static_cast<std::size_t>(row)].colour));
+            ->setForeground(appearance::rhythmNameColour(
+                session_.chartAttributes()[static_cast<std::size_t>(row)], session_.colourScheme()));
     showFirstPerson();
     showNumbers();
     chart_->update();

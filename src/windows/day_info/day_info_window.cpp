@@ -155,6 +155,7 @@ DayInfoWindow::DayInfoWindow(session::Session& session, QWidget* parent)
     lastVariant_ = 0;
 
     buildControls();
+    showColourScheme();
     // The date, person or colours changed: show it at once while the window is open.
     const auto follow = [this] {
         if (isVisible())
@@ -163,6 +164,10 @@ DayInfoWindow::DayInfoWindow(session::Session& session, QWidget* parent)
     connect(&session_, &session::Session::dateChanged, this, follow);
     connect(&session_, &session::Session::personChanged, this, follow);
     connect(&session_, &session::Session::attributesChanged, this, follow);
+    connect(&session_, &session::Session::colourSchemeChanged, this, [this] {
+        showColourScheme();
+        update();
+    });
 }
 
 DayInfoWindow::~DayInfoWindow() = default;
@@ -188,15 +193,6 @@ QToolButton* DayInfoWindow::addButton(QAction* action, int x) {
 }
 
 void DayInfoWindow::buildControls() {
-    const QPixmap landscape =
-        artwork::landscapeImage(QSize(2 * tableWidth, tableHeight), devicePixelRatioF());
-    const qreal dpr = landscape.devicePixelRatio();
-    const int half = landscape.width() / 2;
-    tableBackground_ = landscape.copy(0, 0, half, landscape.height());
-    tableBackground_.setDevicePixelRatio(dpr);
-    QPixmap right = landscape.copy(half, 0, landscape.width() - half, landscape.height());
-    right.setDevicePixelRatio(dpr);
-
     // A click on the table, or on the picture beside it, moves on to the next view.
     const auto nextViewOnClick = [this] {
         selectView(nextView(view_.value_or(engine::RhythmFamily::IChing)));
@@ -213,7 +209,6 @@ void DayInfoWindow::buildControls() {
     familyPicture_->setAccessibleName(s("Landscape picture"));
     familyPicture_->setGeometry(tableWidth, 0, tableWidth, tableHeight);
     familyPicture_->setScaledContents(true);
-    familyPicture_->setPixmap(right);
     familyPicture_->hide();
 
     descriptionText_ = new QTextEdit(this);
@@ -230,10 +225,6 @@ void DayInfoWindow::buildControls() {
                                               Qt::TextSelectableByKeyboard);
     descriptionText_->setTabChangesFocus(true);
     descriptionText_->installEventFilter(this);
-    QPalette white = descriptionText_->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    descriptionText_->setPalette(white);
     QFont memoFont = regularFont_;
     memoFont.setPointSize(memoTextSize);
     descriptionText_->document()->setDefaultFont(memoFont);
@@ -358,6 +349,28 @@ void DayInfoWindow::describe() {
     descriptionText_->verticalScrollBar()->setValue(0);
 }
 
+void DayInfoWindow::showColourScheme() {
+    const bool dark = session_.colourScheme() == appearance::ColourScheme::Dark;
+    const QPixmap landscape =
+        artwork::landscapeImage(QSize(2 * tableWidth, tableHeight), devicePixelRatioF(), dark);
+    const qreal dpr = landscape.devicePixelRatio();
+    const int half = landscape.width() / 2;
+    tableBackground_ = landscape.copy(0, 0, half, landscape.height());
+    tableBackground_.setDevicePixelRatio(dpr);
+    QPixmap right = landscape.copy(half, 0, landscape.width() - half, landscape.height());
+    right.setDevicePixelRatio(dpr);
+    familyPicture_->setPixmap(right);
+
+    // The description reads as on paper when light, in the windows' own colours when dark.
+    QPalette paper;
+    if (!dark) {
+        paper = descriptionText_->palette();
+        paper.setColor(QPalette::Base, Qt::white);
+        paper.setColor(QPalette::Text, Qt::black);
+    }
+    descriptionText_->setPalette(paper);
+}
+
 void DayInfoWindow::paintTable(QPainter& painter) const {
     DayTableInput input;
     input.view = view_;
@@ -369,6 +382,7 @@ void DayInfoWindow::paintTable(QPainter& painter) const {
     input.regularFont = regularFont_;
     input.boldFont = boldFont_;
     input.background = tableBackground_;
+    input.scheme = session_.colourScheme();
     paintDayTable(painter, tablePane_->size(), input);
 }
 

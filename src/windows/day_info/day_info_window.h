@@ -72,6 +72,8 @@ protected:
 
 private:
     void buildControls();
+    // The landscape and the description in the session's colour scheme.
+    void showColourScheme();
     QAction* addCommand(const char* name, const char* text, const char* hint, const QIcon& icon);
     QToolButton* addButton(QAction* action, int x);
 

@@ -45,12 +45,12 @@ public:
     TablePaint(QPainter& p, QSize size, const DayTableInput& in) : p_(p), size_(size), in_(in) {}
 
     void run() {
-        p_.fillRect(QRect(QPoint(0, 0), size_), Qt::white);
+        p_.fillRect(QRect(QPoint(0, 0), size_), colours_.background);
         if (!in_.background.isNull())
             p_.drawPixmap(QRect(QPoint(0, 0), size_), in_.background);
         p_.setBackgroundMode(Qt::TransparentMode);
         p_.setFont(in_.boldFont);
-        p_.setPen(Qt::black);
+        p_.setPen(colours_.text);
         p_.setBrush(Qt::NoBrush);
         L_ = lineHeight(p_);
         lived_ = daysLived(in_.birthDate, in_.shownDate);
@@ -81,8 +81,8 @@ private:
 
     QColor colourOf(Rhythm rhythm) const {
         if (!in_.attributes)
-            return QColor(Qt::black);
-        return appearance::windowsColour((*in_.attributes)[rhythm].colour);
+            return colours_.text;
+        return appearance::rhythmNameColour((*in_.attributes)[rhythm], in_.scheme);
     }
 
     // Red stars in the regular font enlarged by 6 points, right-aligned at x.
@@ -94,9 +94,9 @@ private:
             big.setPixelSize(big.pixelSize() + 8);
         const QFont before = p_.font();
         p_.setFont(big);
-        p_.setPen(Qt::red);
+        p_.setPen(colours_.criticalMark);
         rightAligned(p_, x, y, QString(count, QLatin1Char('*')));
-        p_.setPen(Qt::black);
+        p_.setPen(colours_.text);
         p_.setFont(before);
     }
 
@@ -110,7 +110,7 @@ private:
     void name(Rhythm rhythm, int xName, int y) {
         p_.setPen(colourOf(rhythm));
         rightAligned(p_, xName - nameGap, y, platform::toQString(rhythmName(rhythm)));
-        p_.setPen(Qt::black);
+        p_.setPen(colours_.text);
     }
 
     void percentCell(int percent, int xValue, int xEnd, int y) {
@@ -230,6 +230,7 @@ private:
     QPainter& p_;
     QSize size_;
     const DayTableInput& in_;
+    const appearance::ChartColours& colours_ = appearance::chartColours(in_.scheme);
     int L_ = 0;
     std::int32_t lived_ = 0;
 };

@@ -3,6 +3,7 @@
 // background, the title, one row per rhythm of the view with its marks and icons, the overall
 // row, and the legend or formula box. Values come from the engine's rows of the day.
 #include "appearance/chart_attributes.h"
+#include "appearance/colour_scheme.h"
 #include "engine/date.h"
 #include "windows/day_info/day_info_view.h"
 
@@ -27,6 +28,7 @@ struct DayTableInput {
     QFont regularFont;
     QFont boldFont;
     QPixmap background; // stretched over the whole table
+    appearance::ColourScheme scheme = appearance::ColourScheme::Light; // of texts and lines
 };
 
 void paintDayTable(QPainter& painter, QSize size, const DayTableInput& input);

@@ -24,8 +24,15 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+protected:
+    // Pages are drawn in night colours while the palette is dark.
+    void changeEvent(QEvent* event) override;
+
 private:
+    bool paletteIsDark() const;
+
     std::unique_ptr<ChmFile> file_;
+    bool dark_ = false;
 };
 
 } // namespace cyclora::help
