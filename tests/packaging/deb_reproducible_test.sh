@@ -40,17 +40,11 @@ done
 
 one="$(ls "$work"/one/deb/cyclora_"$version"_*.deb)"
 two="$(ls "$work"/two/deb/cyclora_"$version"_*.deb)"
-# chmcmd stamps the help file with the time it ran (and no SOURCE_DATE_EPOCH stops it), so until
-# the help file is made another way the packages are compared member by member without it.
-chm=usr/share/cyclora/pulsenta.chm
 if ! cmp -s "$one" "$two"; then
-  for deb in "$one" "$two"; do
-    rm -rf "$deb.x" && mkdir -p "$deb.x" && dpkg-deb -R "$deb" "$deb.x"
-    rm -f "$deb.x/$chm"
-    sed -i "\\|  $chm\$|d" "$deb.x/DEBIAN/md5sums"
-  done
-  if ! diff -r "$one.x" "$two.x"; then fail "the two packages differ"; fi
-  echo "NOTE: the packages differ in $chm only"
+  # Say which members differ.
+  for deb in "$one" "$two"; do rm -rf "$deb.x" && mkdir -p "$deb.x" && dpkg-deb -R "$deb" "$deb.x"; done
+  diff -r "$one.x" "$two.x" || true
+  fail "the two packages differ"
 fi
 
 # Hardened: position-independent, read-only relocations bound at start, stack protector, and no
