@@ -2,7 +2,10 @@
 
 #include "artwork/artwork.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -16,6 +19,44 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         return artwork::smallWeatherIcon(artwork::SwArrowDown);
     default: return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+namespace {
+
+// Only once the keyboard has moved the focus, as the styles draw their own focus frames.
+bool hasKeyboardFocus(const QStyleOption& option) {
+    const QStyle::State keyboardFocus = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    return (option.state & keyboardFocus) == keyboardFocus;
+}
+
+} // namespace
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_Frame || !qobject_cast<const QAbstractScrollArea*>(widget) ||
+        !hasKeyboardFocus(*option))
+        return;
+    painter->save();
+    painter->setPen(option->palette.color(QPalette::Highlight));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !hasKeyboardFocus(*option))
+        return;
+    const QRect ring = option->rect.adjusted(3, 3, -4, -4);
+    if (ring.width() < 4 || ring.height() < 4)
+        return;
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::Highlight), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(ring);
+    painter->restore();
 }
 
 void useColourScheme(appearance::ColourScheme scheme) {

@@ -1,7 +1,9 @@
 #pragma once
-// The desktop's style with the program's own pictures where Qt's would cost a start dearly: Qt
+// The desktop's style with the program's own pictures where Qt's would cost a start dearly (Qt
 // loads its toolbar-extension icons from PNG files, and reading the first PNG probes every
-// image-format plugin on the machine.
+// image-format plugin on the machine), and focus marks where the style has none that shows: Fusion
+// marks a focused button with the outline it gives the default button too, so on OK the focus
+// would not show, and it draws a text page's frame the same with the focus or without.
 #include "appearance/colour_scheme.h"
 
 #include <QProxyStyle>
@@ -16,6 +18,10 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 // Every window light (the desktop's style and palette) or dark (Fusion with a dark palette). Does

@@ -1,4 +1,6 @@
 // Widget tests run offscreen with one QApplication for the whole executable.
+#include "app/program_style.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's own style over the platform's, as the program starts.
+    QApplication::setStyle(new cyclora::app::ProgramStyle);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
