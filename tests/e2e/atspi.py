@@ -155,7 +155,8 @@ def focused_node(root):
     # list has the focus (Qt marks the current tab focused either way).
     for node in nodes(root):
         state = node.getState()
-        if (node.getRole() in CONTROL_ROLES and showing(node) and
+        # Qt reads a text browser (the help page) as a label, one that takes the focus.
+        if (node.getRole() in CONTROL_ROLES | {pyatspi.ROLE_LABEL} and showing(node) and
                 state.contains(pyatspi.STATE_FOCUSED) and
                 (node.getRole() != pyatspi.ROLE_PAGE_TAB or
                  node.parent.getState().contains(pyatspi.STATE_FOCUSED))):

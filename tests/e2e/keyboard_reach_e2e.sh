@@ -3,7 +3,8 @@
 # meets it: Tab reaches every enabled control of the main, day info, forecast and editor windows
 # once, in the order the eye reads them; the chart reads as a table of cyclora-cli's values whose
 # current cell follows the date; Alt+D in the chart menu opens the day right-clicked; a help window
-# opened by F1 from the modal names editor takes clicks.
+# opened by F1 from the modal names editor takes clicks and Tab goes round it; Tab goes round the
+# start-up selector.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 cli="${CYCLORA_CLI:?CYCLORA_CLI names the cyclora-cli to compare with}"
@@ -166,6 +167,13 @@ focus "$editor"
 xdotool key F1
 help="$(wait_window '^Cyclora Help - The names database$')" || fail "F1 in the editor showed no help"
 atspi wait "Help"
+focus "$help"
+expect_tab_order "Help" "push button Home" <<'ORDER'
+push button Home
+page tab list Contents
+tree Contents
+label Help page
+ORDER
 click_control "Help" "table cell" "Keys"
 sleep 1
 [ "$(xdotool getwindowname "$help")" != "Cyclora Help - The names database" ] ||
@@ -182,5 +190,23 @@ if box="$(wait_window '^Close Names Database$' 2)"; then
 fi
 wait_gone '^ Names Database - db.rec$' || fail "Esc left the editor open"
 
+close_program "$wid"
+
+# The start-up selector of the next run: Tab goes round its controls in the order they are shown.
+write_settings_without_prompt
+sed -i 's/"Main_ShowPrompt"=dword:00000000/"Main_ShowPrompt"=dword:00000001/' "$CYCLORA_REGISTRY"
+start_program
+wid="$(main_window)"
+focus "$wid" 0 # the first activation brings it
+selector="$(wait_window '^ Select group and person$')" || fail "no start-up selector"
+atspi wait " Select group and person"
+focus "$selector"
+expect_tab_order " Select group and person" "list Groups" <<'ORDER'
+list Groups
+list Persons
+check box Do not show this screen again
+push button OK
+ORDER
+answer_selector
 close_program "$wid"
 echo "e2e keyboard reach: passed"

@@ -94,6 +94,10 @@ HelpWindow::HelpWindow(const QString& helpFile, platform::Shell& shell)
         toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Home"));
     home->setObjectName(QStringLiteral("HomeBtn"));
     home->setToolTip(QStringLiteral("Home: the first page of the help"));
+    // Tab reaches the toolbar's buttons as well (a toolbar's are left out unless asked); they come
+    // last in the chain, so that going round it they come before the contents, as shown.
+    for (QAction* action : {back, forward, home})
+        toolBar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
