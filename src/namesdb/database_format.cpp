@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -16,18 +17,29 @@ namespace {
 
 constexpr char ctrlZ = '\x1a';
 
+// Eight bytes at a time: a large file is checked in a fraction of the time it takes to read.
+bool isAscii(QByteArrayView text) {
+    const char* at = text.data();
+    qsizetype left = text.size();
+    std::uint64_t bits = 0;
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        bits |= word;
+    }
+    for (; left > 0; ++at, --left)
+        bits |= static_cast<unsigned char>(*at);
+    return (bits & 0x8080808080808080u) == 0;
+}
+
 class LineDecoder {
 public:
     // A text of ASCII alone (nearly every file) reads the same in every encoding here, and its
     // lines need no check one by one.
-    explicit LineDecoder(QByteArrayView text)
-        : ascii_(std::all_of(text.begin(), text.end(),
-                             [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {}
+    explicit LineDecoder(QByteArrayView text) : ascii_(isAscii(text)) {}
 
     QString decode(QByteArrayView line) {
-        if (ascii_ || std::all_of(line.begin(), line.end(), [](char c) {
-                return static_cast<unsigned char>(c) < 0x80;
-            }))
+        if (ascii_ || isAscii(line))
             return QString::fromLatin1(line);
         // Stateless: a sequence cut off at the line end counts as an error, not as pending input.
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
@@ -191,18 +203,18 @@ QByteArray formatDatabase(const NamesDatabase& database, QByteArrayView lineEnd)
 }
 
 qsizetype firstOverlongLine(QByteArrayView data) {
+    // The lines as they are read: ended as forEachLine ends them, without the CRs inside.
+    const QByteArrayView text = textPart(data);
+    const char end = text.contains('\n') ? '\n' : '\r';
     qsizetype line = 1;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= data.size(); ++i) {
-        const bool end = i == data.size() || data[i] == '\n' ||
-                         (data[i] == '\r' && (i + 1 == data.size() || data[i + 1] != '\n'));
-        if (!end)
-            continue;
-        const qsizetype length = i - start - (i > start && data[i - 1] == '\r' ? 1 : 0);
-        if (length > maxStoredLineBytes)
+    for (qsizetype start = 0; start < text.size(); ++line) {
+        qsizetype stop = text.indexOf(end, start);
+        if (stop < 0)
+            stop = text.size();
+        const QByteArrayView bytes = text.sliced(start, stop - start);
+        if (bytes.size() > maxStoredLineBytes && bytes.size() - bytes.count('\r') > maxStoredLineBytes)
             return line;
-        ++line;
-        start = i + 1;
+        start = stop + 1;
     }
     return 0;
 }

@@ -27,8 +27,9 @@ QStringList textLines(QByteArrayView data);
 // A line longer than this is no line of a names database (the longest the dialogs make is under
 // 300 bytes): a file with one is damaged, or no database at all, and is not parsed.
 inline constexpr qsizetype maxStoredLineBytes = 64 * 1024;
-// The first line (counted from 1; LF, CR LF or CR alone ends one) longer than maxStoredLineBytes;
-// 0 when there is none.
+// The first line (counted from 1) longer than maxStoredLineBytes, its lines taken as the reader
+// takes them: LF ends one, or CR in a text without LF, and CRs inside are not kept; 0 when there
+// is none.
 qsizetype firstOverlongLine(QByteArrayView data);
 // The reason given for such a line.
 QString overlongLineError(qsizetype line);

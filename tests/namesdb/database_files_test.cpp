@@ -259,6 +259,8 @@ TEST_F(DatabaseFilesTest, ALineOverTheLimitIsDamage) {
         {"a record over it", "#A\r\nAnn|01.01.1990|F\r\n#B\r\n" + overLimit + "\r\n", 4},
         {"a header over it, no line end", "#A\r\n#" + overLimit, 2},
         {"CR line ends", "#A\r#B\r" + overLimit + "\r", 3},
+        // A lone CR ends no line where LF ends them: it must not cut a long line short either.
+        {"lone CRs inside a line", "#A\r\n#" + atLimit + "\r" + atLimit + "\r\n", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
