@@ -10,13 +10,16 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
+
+#include <memory>
 
 using namespace cyclora;
 using dayinfo::DayInfoWindow;
@@ -235,6 +240,33 @@ TEST_F(DayInfoTest, RightClickOnlyRemembersTheDayForTheMenu) {
     command(app::Command::DayInfoAtPointer)->trigger();
     EXPECT_TRUE(dayInfo().isVisible());
     EXPECT_EQ(dayInfo().dayOffset(), 20);
+    EXPECT_EQ(shownDate(), QDate(2026, 6, 19));
+}
+
+// Where the style closes a menu on Alt (Windows' does, and desktops that follow it), Alt+D in the
+// chart menu once closed it, and D then opened the calculation date in the window behind; the menu
+// keeps Alt and takes Alt+D as its own "day info": the day right-clicked.
+TEST_F(DayInfoTest, AltLetterInTheChartMenuTakesTheMenusOwnItem) {
+    setDate(QDate(2026, 6, 15));
+    const std::unique_ptr<QStyle> closesOnAlt(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(closesOnAlt);
+    ASSERT_TRUE(closesOnAlt->styleHint(QStyle::SH_MenuBar_AltKeyNavigation));
+    auto* menu = child<QMenu>("PopupMenuCommon");
+    menu->setStyle(closesOnAlt.get());
+    QWidget* chart = &form().chartSurface(engine::RhythmFamily::Primary);
+    const QPoint at(form().chartGeometry().columnLeft(20) + 3, chart->height() / 2);
+    QTest::mousePress(chart, Qt::RightButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+    QApplication::sendEvent(chart, &event);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyPress(menu, Qt::Key_Alt, Qt::AltModifier);
+    // Where the menu closed, the letter goes where a user's would: to the window behind.
+    QWidget* target = menu->isVisible() ? static_cast<QWidget*>(menu) : QApplication::activeWindow();
+    QTest::keyClick(target, Qt::Key_D, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt);
+    menu->setStyle(nullptr);
+    menu->close();
+    EXPECT_TRUE(becomesActive(dayInfo()));
     EXPECT_EQ(shownDate(), QDate(2026, 6, 19));
 }
 
