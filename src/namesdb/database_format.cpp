@@ -151,13 +151,33 @@ char* putPlainAscii(char* at, const QString& record) {
     const char16_t first = record.front().unicode();
     if (first == u'#' || first == u';')
         return nullptr;
-    for (const QChar c : record) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || u == u'\r' || u == u'\n' || u == 0x1a)
+    const auto unwritable = [](char16_t u) {
+        return u >= 0x80 || u == u'\r' || u == u'\n' || u == 0x1a;
+    };
+    const char16_t* units = reinterpret_cast<const char16_t*>(record.constData());
+    const qsizetype size = record.size();
+    qsizetype i = 0;
+    // Four UTF-16 units a step, checked together: any unit of 0x80 or more, or under 0x20 (where
+    // the three refused control characters are), sends the four through the exact check.
+    for (; i + 4 <= size; i += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, units + i, sizeof four);
+        const bool plain = (four & 0xff80ff80ff80ff80u) == 0 &&
+                           ((four - 0x0020002000200020u) & ~four & 0x8000800080008000u) == 0;
+        if (!plain && (unwritable(units[i]) || unwritable(units[i + 1]) ||
+                       unwritable(units[i + 2]) || unwritable(units[i + 3])))
             return nullptr;
-        *at++ = static_cast<char>(u);
+        at[i] = static_cast<char>(four);
+        at[i + 1] = static_cast<char>(four >> 16);
+        at[i + 2] = static_cast<char>(four >> 32);
+        at[i + 3] = static_cast<char>(four >> 48);
     }
-    return at;
+    for (; i < size; ++i) {
+        if (unwritable(units[i]))
+            return nullptr;
+        at[i] = static_cast<char>(units[i]);
+    }
+    return at + size;
 }
 
 char* putBytes(char* at, QByteArrayView bytes) {

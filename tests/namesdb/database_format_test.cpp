@@ -109,6 +109,25 @@ TEST(DatabaseFormatTest, LineBreaksAndCtrlZInTextsCannotSplitTheFile) {
     EXPECT_EQ(parseDatabaseText(text).size(), 2);
 }
 
+// Records are copied a few characters a step: a character to mend or to encode is found at every
+// place of a record, and a control character the file can hold is written as it is.
+TEST(DatabaseFormatTest, EveryCharacterOfARecordIsCheckedWhereverItStands) {
+    for (const char16_t c : {u'\r', u'\n', char16_t(0x1a), char16_t(0xe9), char16_t(0x1f)}) {
+        for (qsizetype at = 0; at < 10; ++at) {
+            QString record = s("Person 07|1");
+            record[at] = QChar(c);
+            NamesDatabase db;
+            db.appendGroup(s("A")).persons.insert(record);
+            const QByteArray expected =
+                "#A\r\n" + storableRecord(db.group(0).persons.records().front()).toUtf8() + "\r\n";
+            EXPECT_EQ(formatDatabase(db), expected) << int(c) << " at " << at;
+            if (c == 0x1f) {
+                EXPECT_EQ(storableRecord(record), record);
+            }
+        }
+    }
+}
+
 TEST(DatabaseFormatTest, WrittenTextReadsBackTheSame) {
     const QByteArray original =
         "; comment\r\n#A\r\nb|1\r\nA|1\r\n#Caf\xE9\r\n\r\n#\r\nx\x01y|2|F\r\n";
