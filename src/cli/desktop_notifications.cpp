@@ -98,3 +98,7 @@ void DesktopNotifications::actionInvoked(uint id, const QString& key) {
 void DesktopNotifications::closed(uint id, uint /*reason*/) { forget(id); }
 
 } // namespace cyclora::cli
+
+extern "C" Q_DECL_EXPORT cyclora::cli::NotificationService* cyclora_make_notification_service() {
+    return new cyclora::cli::DesktopNotifications;
+}

@@ -1,5 +1,8 @@
 #pragma once
-// Desktop notifications through org.freedesktop.Notifications on the session bus.
+// Desktop notifications through org.freedesktop.Notifications on the session bus: the service of
+// the notifications module (see notification_service.h).
+#include "cli/notification_service.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,27 +14,18 @@ class QEventLoop;
 
 namespace cyclora::cli {
 
-struct DesktopNotification {
-    QString summary;
-    QString body;
-    QString actionLabel; // the one action ("default"); none when empty
-};
-
-class DesktopNotifications final : public QObject {
+class DesktopNotifications final : public QObject, public NotificationService {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DesktopNotifications)
 public:
     DesktopNotifications();
     ~DesktopNotifications() override;
 
-    // The notification's id, or 0 after setting error(). Never waits long for the service.
-    unsigned notify(const DesktopNotification& notification);
-    QString error() const { return error_; }
-
-    // Until every notification sent with an action is closed, or `minutes` have passed: runs
-    // onAction(id, activation token) when the user picks one.
-    void waitForActions(int minutes,
-                        const std::function<void(unsigned id, const QString& token)>& onAction);
+    unsigned notify(const DesktopNotification& notification) override;
+    QString error() const override { return error_; }
+    void waitForActions(
+        int minutes,
+        const std::function<void(unsigned id, const QString& token)>& onAction) override;
 
 private Q_SLOTS:
     // Slots by name: Qt 6.4 connects D-Bus signals to named slots only.

@@ -3,7 +3,7 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/database_file.h"
-#include "cli/desktop_notifications.h"
+#include "cli/notification_service.h"
 #include "cli/standard_output.h"
 #include "engine/date_text.h"
 #include "forecast/critical_days.h"
@@ -162,22 +162,28 @@ int runRemind(const std::vector<std::string>& argv) {
         return printed != 0 ? printed : due.empty() ? 1 : 0;
     }
 
-    DesktopNotifications notifications;
+    QString unavailable;
+    const std::unique_ptr<NotificationService> notifications = loadNotificationService(unavailable);
+    if (!notifications) {
+        std::cerr << "cyclora-cli: cannot send desktop notifications: "
+                  << unavailable.toStdString() << "\n";
+        return 2;
+    }
     for (Reminder& reminder : due) {
         // A person given by --birth alone is in no database: there is no day info to open.
         const QString action =
             reminder.person.group.empty() ? QString() : QStringLiteral("Show day info");
-        reminder.id = notifications.notify({reminder.summary, reminder.body, action});
+        reminder.id = notifications->notify({reminder.summary, reminder.body, action});
         if (reminder.id == 0) {
             std::cerr << "cyclora-cli: no desktop notification service: "
-                      << notifications.error().toStdString() << "\n";
+                      << notifications->error().toStdString() << "\n";
             return 2;
         }
     }
     if (args.flag("--json"))
         printJson(from, days, due, true);
     const int printed = finishStandardOutput();
-    notifications.waitForActions(waitMinutes, [&due](unsigned id, const QString& token) {
+    notifications->waitForActions(waitMinutes, [&due](unsigned id, const QString& token) {
         for (const Reminder& reminder : due)
             if (reminder.id == id)
                 openDayInfo(reminder, token);

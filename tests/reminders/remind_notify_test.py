@@ -121,6 +121,8 @@ class RemindTest(dbusmock.DBusTestCase):
         bindir = os.path.join(self.folder, "bin")
         os.mkdir(bindir)
         cli = shutil.copy(CLI, bindir)
+        # Its notifications module goes along, as in a portable install.
+        shutil.copy(os.path.join(os.path.dirname(CLI), "cyclora-notifications.so"), bindir)
         opened = os.path.join(self.folder, "opened")
         program = os.path.join(bindir, "cyclora")
         with open(program, "w", encoding="utf-8") as f:
