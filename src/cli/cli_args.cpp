@@ -4,9 +4,6 @@
 #include "platform/clock.h"
 #include "platform/qt_dates.h"
 
-#include <QRegularExpression>
-#include <QString>
-
 #include <cstdio>
 #include <limits>
 
@@ -45,23 +42,41 @@ std::optional<std::string> CliArgs::value(const std::string& name) const {
     return it->second;
 }
 
+namespace {
+
+// Whether the text has the shape: a digit where the shape has '9', else the shape's character.
+bool hasShape(const std::string& text, std::string_view shape) {
+    if (text.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == '9' ? !digit : text[i] != shape[i])
+            return false;
+    }
+    return true;
+}
+
+int digitsAt(const std::string& text, std::size_t from, std::size_t count) {
+    int number = 0;
+    for (std::size_t i = from; i < from + count; ++i)
+        number = number * 10 + (text[i] - '0');
+    return number;
+}
+
+} // namespace
+
 engine::Date parseDateArgument(const std::string& text) {
-    static const QRegularExpression numeric(QRegularExpression::anchoredPattern(
-        QStringLiteral("([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})")));
-    static const QRegularExpression iso(
-        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
-    const QString q = QString::fromStdString(text);
     int year = 0;
     int month = 0;
     int day = 0;
-    if (const QRegularExpressionMatch dotted = numeric.match(q); dotted.hasMatch()) {
-        day = dotted.captured(1).toInt();
-        month = dotted.captured(2).toInt();
-        year = dotted.captured(3).toInt();
-    } else if (const QRegularExpressionMatch dashed = iso.match(q); dashed.hasMatch()) {
-        year = dashed.captured(1).toInt();
-        month = dashed.captured(2).toInt();
-        day = dashed.captured(3).toInt();
+    if (hasShape(text, "99.99.9999")) {
+        day = digitsAt(text, 0, 2);
+        month = digitsAt(text, 3, 2);
+        year = digitsAt(text, 6, 4);
+    } else if (hasShape(text, "9999-99-99")) {
+        year = digitsAt(text, 0, 4);
+        month = digitsAt(text, 5, 2);
+        day = digitsAt(text, 8, 2);
     } else {
         throw CliError("'" + text + "' is not a date: write DD.MM.YYYY or YYYY-MM-DD");
     }
