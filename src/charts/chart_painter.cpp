@@ -190,6 +190,24 @@ QPolygon curvePoints(const ChartGeometry& g, std::int32_t startLived, engine::Rh
     return points;
 }
 
+void drawCurve(QPainter& painter, const QPolygon& points) {
+    if (painter.pen().style() != Qt::SolidLine || points.size() < 3) {
+        painter.drawPolyline(points);
+        return;
+    }
+    QPolygon joined(points.size());
+    const QPoint* in = points.constData();
+    QPoint* out = joined.data();
+    qsizetype count = 0;
+    out[count++] = in[0];
+    for (qsizetype i = 1; i + 1 < points.size(); ++i) {
+        if (in[i] - in[i - 1] != in[i + 1] - in[i])
+            out[count++] = in[i];
+    }
+    out[count++] = in[points.size() - 1];
+    painter.drawPolyline(out, static_cast<int>(count));
+}
+
 std::span<const engine::Rhythm> pageRhythms(RhythmFamily page) {
     switch (page) {
     case RhythmFamily::Primary: return primaryRhythms;
@@ -217,7 +235,7 @@ void paintChartPage(QPainter& p, RhythmFamily page, const ChartGeometry& g, cons
     const std::span<const Rhythm> rhythms = pageRhythms(page);
     for (Rhythm rhythm : rhythms) {
         p.setPen(appearance::rhythmPen((*input.attributes)[rhythm], input.scheme));
-        p.drawPolyline(curvePoints(g, startLived, rhythm));
+        drawCurve(p, curvePoints(g, startLived, rhythm));
     }
     paintLegend(p, g, *input.attributes, rhythms, input.scheme);
     paintHighLow(p, g, images);

@@ -40,6 +40,10 @@ struct ChartInput {
 // the wave stands at the start of that column's day (a secondary curve halves the sum of its two
 // primary waves). `startLived` is the day count at the first column.
 QPolygon curvePoints(const ChartGeometry& geometry, std::int32_t startLived, engine::Rhythm rhythm);
+// Draws a curve's points with the painter's pen. A solid line's runs of equal steps (a curve has a
+// point in every pixel column) go as one segment each: Qt draws the same pixels at half the cost.
+// A dashed line goes point by point, as its pattern would shift.
+void drawCurve(QPainter& painter, const QPolygon& points);
 
 // The rhythms a page draws, in rhythm order.
 std::span<const engine::Rhythm> pageRhythms(RhythmFamily page);

@@ -1,5 +1,6 @@
 // The chart is painted faster than it was first written: curve points without one sin per pixel
-// column, straight lines filled instead of stroked. Both must give the very same pixels.
+// column, a solid curve's straight runs as one segment each, straight lines filled instead of
+// stroked. Each must give the very same pixels.
 #include "appearance/chart_attributes.h"
 #include "appearance/rhythm_pen.h"
 #include "charts/chart_geometry.h"
@@ -104,6 +105,36 @@ TEST(CurvePoints, DrawnPixelsEqualTheOldDrawing) {
             }
             EXPECT_EQ(oldImage, newImage) << "style " << int(style) << " width " << width;
         }
+}
+
+TEST(ChartCurve, DrawnCurvesEqualTheirPointByPointPolylines) {
+    // Every line style and width, on the window's first size and a large one, over days that put
+    // the waves at every phase.
+    for (const QSize size : {QSize(706, 356), QSize(1920, 1080)}) {
+        const ChartGeometry g = computeChartGeometry(size.width(), size.height(), 13);
+        for (std::uint8_t style = 0; style < appearance::lineStyleCount; ++style)
+            for (int width = 1; width <= 3; ++width) {
+                const appearance::ChartAttribute attribute{255, style, width};
+                QImage byPoints(size, QImage::Format_RGB32);
+                QImage drawn(size, QImage::Format_RGB32);
+                for (std::int32_t lived = -50; lived < 25000; lived += 2777) {
+                    for (QImage* image : {&byPoints, &drawn}) {
+                        image->fill(Qt::white);
+                        QPainter p(image);
+                        p.setPen(appearance::rhythmPen(attribute));
+                        for (Rhythm rhythm : {Physical, Intellectual, Wisdom, Spiritual}) {
+                            if (image == &byPoints)
+                                p.drawPolyline(curvePoints(g, lived, rhythm));
+                            else
+                                drawCurve(p, curvePoints(g, lived, rhythm));
+                        }
+                    }
+                    ASSERT_EQ(byPoints, drawn) << size.width() << "x" << size.height() << " style "
+                                               << int(style) << " width " << width << " day "
+                                               << lived;
+                }
+            }
+    }
 }
 
 TEST(GdiLine, StraightLinesFilledEqualTheStrokedOnes) {

@@ -38,7 +38,7 @@ void paintCompatibilityChart(QPainter& painter, const charts::ChartGeometry& geo
         *input.secondBirth, input.calculationDate - charts::calculationColumn);
     for (engine::Rhythm rhythm : charts::pageRhythms(input.page)) {
         painter.setPen(personPen((*input.attributes)[rhythm], true, input.scheme));
-        painter.drawPolyline(charts::curvePoints(geometry, startLived, rhythm));
+        charts::drawCurve(painter, charts::curvePoints(geometry, startLived, rhythm));
     }
     painter.restore();
 }
