@@ -9,7 +9,6 @@
 #include "platform/gdi_drawing.h"
 #include "platform/qt_text.h"
 
-#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,29 +27,6 @@ namespace {
 using appearance::ChartColours;
 
 QString text(std::string_view s) { return platform::toQString(s); }
-
-// The widths of the calendar row's texts (day numbers, weekday names), measured once per font and
-// resolution: measuring a text shapes it, and a paint measures some forty.
-class CalendarTextWidths {
-public:
-    explicit CalendarTextWidths(const QPainter& p)
-        : metrics_(p.fontMetrics()),
-          prefix_(p.font().key() + u'/' + QString::number(p.device()->logicalDpiX()) + u'/') {}
-
-    int of(const QString& text) {
-        static QHash<QString, int> known;
-        const QString key = prefix_ + text;
-        if (const auto found = known.constFind(key); found != known.cend())
-            return *found;
-        if (known.size() > 4096) // fonts come and go with the chart settings
-            known.clear();
-        return *known.insert(key, metrics_.horizontalAdvance(text));
-    }
-
-private:
-    QFontMetrics metrics_;
-    QString prefix_;
-};
 
 QString monthLabel(const std::chrono::year_month_day& ymd) {
     return text(monthNames[static_cast<unsigned>(ymd.month()) - 1]) + QStringLiteral(", ") +
@@ -86,13 +62,13 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start, const ChartColo
     if (startYmd)
         textOut(p, fm, g.chartLeft + g.columnWidth / 2, g.monthLabelY(), monthLabel(*startYmd));
 
-    // The seven weekday names and their widths.
-    CalendarTextWidths widths(p);
+    // The calendar row's texts, laid out and measured once for all paints.
+    platform::KeptTexts kept(p);
     std::array<QString, 7> weekdays;
     std::array<int, 7> weekdayWidths{};
     for (std::size_t i = 0; i < weekdays.size(); ++i) {
         weekdays[i] = text(weekdayAbbreviations[i]);
-        weekdayWidths[i] = widths.of(weekdays[i]);
+        weekdayWidths[i] = kept.width(weekdays[i]);
     }
 
     const int startWeekday = dayOfWeek(start); // 1 = Sunday
@@ -106,8 +82,8 @@ void paintFrame(QPainter& p, const ChartGeometry& g, Date start, const ChartColo
         const QString day = QString::number(static_cast<unsigned>(ymd->day()));
         const auto w = static_cast<std::size_t>(weekday);
         const int left = g.columnLeft(k);
-        textOut(p, fm, left + (g.columnWidth - widths.of(day)) / 2, g.dayNumberY, day);
-        textOut(p, fm, left + (g.columnWidth - weekdayWidths[w]) / 2, g.weekdayRowY(), weekdays[w]);
+        kept.textOut(left + (g.columnWidth - kept.width(day)) / 2, g.dayNumberY, day);
+        kept.textOut(left + (g.columnWidth - weekdayWidths[w]) / 2, g.weekdayRowY(), weekdays[w]);
         p.setPen(colours.text);
         p.setBackground(colours.background);
 

@@ -1,6 +1,10 @@
 #include "platform/gdi_drawing.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,6 +89,63 @@ void textOut(QPainter& p, int x, int y, const QString& text) {
 
 void textOut(QPainter& p, const QFontMetrics& metrics, int x, int y, const QString& text) {
     p.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+struct KeptTexts::Kept {
+    QStaticText laidOut;
+    qreal advance = 0; // exactly, for the opaque background
+    int width = 0;     // as QFontMetrics gives it
+};
+
+KeptTexts::KeptTexts(QPainter& painter)
+    : painter_(painter), metrics_(painter.fontMetrics()),
+      prefix_(painter.font().key() + u'/' + QString::number(painter.device()->logicalDpiY()) +
+              u'/') {
+    // Laid-out texts are for the screen's resolution and an unscaled raster painter.
+    const QFontMetricsF onDevice(painter.font(), painter.device());
+    const QFontMetricsF laidOut(painter.font());
+    ascent_ = laidOut.ascent();
+    descent_ = laidOut.descent();
+    drawnKept_ = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+                 painter.worldTransform().isIdentity() && onDevice.ascent() == ascent_ &&
+                 onDevice.descent() == descent_;
+}
+
+const KeptTexts::Kept& KeptTexts::kept(const QString& text) {
+    static QHash<QString, Kept> texts;
+    const QString key = prefix_ + text;
+    if (const auto found = texts.constFind(key); found != texts.cend())
+        return *found;
+    if (texts.size() > 4096) // fonts come and go with the settings
+        texts.clear();
+    Kept made;
+    made.laidOut.setText(text);
+    made.laidOut.setTextFormat(Qt::PlainText);
+    made.laidOut.prepare(QTransform(), painter_.font());
+    made.advance = QFontMetricsF(painter_.font()).horizontalAdvance(text);
+    made.width = metrics_.horizontalAdvance(text);
+    return *texts.insert(key, made);
+}
+
+int KeptTexts::width(const QString& text) { return kept(text).width; }
+
+void KeptTexts::textOut(int x, int y, const QString& text) {
+    if (!drawnKept_) {
+        platform::textOut(painter_, metrics_, x, y, text);
+        return;
+    }
+    const Kept& k = kept(text);
+    // The background box of an opaque text, as the painter draws it: the text's advance wide, from
+    // its ascent above the baseline to its descent below.
+    if (painter_.backgroundMode() == Qt::OpaqueMode) {
+        painter_.fillRect(QRectF(x, y + metrics_.ascent() - ascent_, k.advance, ascent_ + descent_),
+                          painter_.background());
+        painter_.setBackgroundMode(Qt::TransparentMode);
+        painter_.drawStaticText(QPointF(x, y), k.laidOut);
+        painter_.setBackgroundMode(Qt::OpaqueMode);
+        return;
+    }
+    painter_.drawStaticText(QPointF(x, y), k.laidOut);
 }
 
 } // namespace cyclora::platform

@@ -137,6 +137,44 @@ TEST(ChartCurve, DrawnCurvesEqualTheirPointByPointPolylines) {
     }
 }
 
+TEST(KeptTexts, DrawTheSamePixelsAsTextOutAndMeasureTheSame) {
+    QStringList texts{QStringLiteral("Su"), QStringLiteral("Wd"), QStringLiteral("Days lived: 20735")};
+    for (int day = 1; day <= 31; ++day)
+        texts << QString::number(day);
+    for (const int points : {7, 8, 10, 12})
+        for (const bool bold : {false, true})
+            for (const bool opaque : {true, false}) {
+                QFont font(QStringLiteral("Sans Serif"), points);
+                font.setBold(bold);
+                QImage byTextOut(240, 40, QImage::Format_RGB32);
+                QImage kept(240, 40, QImage::Format_RGB32);
+                for (const QString& text : texts) {
+                    for (QImage* image : {&byTextOut, &kept}) {
+                        image->fill(Qt::white);
+                        QPainter p(image);
+                        p.setFont(font);
+                        p.setPen(Qt::red);
+                        p.setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+                        p.setBackground(QColor(0xc0, 0xc0, 0xc0));
+                        platform::KeptTexts keptTexts(p);
+                        for (const int x : {3, 50, 117}) {
+                            if (image == &byTextOut)
+                                platform::textOut(p, x, 7, text);
+                            else
+                                keptTexts.textOut(x, 7, text);
+                        }
+                        if (image == &kept) {
+                            EXPECT_EQ(keptTexts.width(text), p.fontMetrics().horizontalAdvance(text));
+                            EXPECT_EQ(keptTexts.width(text), p.fontMetrics().horizontalAdvance(text))
+                                << "kept once, the same again";
+                        }
+                    }
+                    ASSERT_EQ(byTextOut, kept) << points << " pt " << (bold ? "bold " : "")
+                                               << (opaque ? "opaque " : "") << text.toStdString();
+                }
+            }
+}
+
 TEST(GdiLine, StraightLinesFilledEqualTheStrokedOnes) {
     struct Line {
         int x1, y1, x2, y2;
