@@ -18,6 +18,8 @@
                                         from FIRST if given; a control that takes Tab for its own
                                         parts (a date's day, month and year) is listed once
     atspi.py tree WINDOW                the window's tree, "ROLE NAME" indented by depth (to look)
+    atspi.py selections KEY             presses KEY (xdotool) and prints the text selected by
+                                        each text-selection event of the program that follows
 
 WINDOW is a window's accessible name exactly: its title unless the window sets a name. Exit
 status 1 with a message on stderr when something is not found or not as asked.
@@ -27,6 +29,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = "cyclora"
 # Roles a user operates or reads as a control; each needs a name a screen reader can say.
@@ -212,12 +215,34 @@ def tree(title):
     return 0
 
 
+def selections(key):
+    # What a screen reader hears when a control tells it of a new selection: the selected text.
+    heard = []
+
+    def listen(event):
+        if event.host_application is None or event.host_application.name != APPLICATION:
+            return
+        text = event.source.queryText()
+        if text.getNSelections() > 0:
+            start, end = text.getSelection(0)
+            heard.append(text.getText(start, end))
+
+    pyatspi.Registry.registerEventListener(listen, "object:text-selection-changed")
+    GLib.timeout_add(300, lambda: subprocess.run(["xdotool", "key", key], check=True) and False)
+    GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    for line in heard:
+        print(line)
+    return 0
+
+
 def main(argv):
     # Each command with the numbers of words it takes.
     commands = {"unnamed": (unnamed, {1}), "press": (press, {2}), "centre": (centre, {2, 3}),
                 "text": (text, {3}), "wait": (lambda title: window(title) and 0, {1}),
                 "focused": (focused, {1}), "rows": (rows, {2}), "headers": (headers, {2}),
-                "current": (current, {2}), "tabs": (tabs, {1, 2}), "tree": (tree, {1})}
+                "current": (current, {2}), "tabs": (tabs, {1, 2}), "tree": (tree, {1}),
+                "selections": (selections, {1})}
     if len(argv) < 2 or argv[1] not in commands or len(argv) - 2 not in commands[argv[1]][1]:
         fail(__doc__)
     function, _ = commands[argv[1]]

@@ -174,6 +174,19 @@ page tab list Contents
 tree Contents
 label Help page
 ORDER
+# Tab on from the page goes from link to link, which a screen reader hears as the text selected.
+focus "$help"
+for _ in 1 2 3 4 5 6; do
+  [ "$(atspi focused "Help")" = "tree Contents" ] && break
+  xdotool key Tab
+  sleep 0.8
+done
+[ "$(atspi focused "Help")" = "tree Contents" ] || fail "Tab did not come to the contents"
+xdotool key Tab # to the page
+sleep 0.8
+heard="$(atspi selections Tab)"
+[ "$heard" = "About" ] ||
+  fail "Tab to the first link of the page told a screen reader \"$heard\", not \"About\""
 click_control "Help" "table cell" "Keys"
 sleep 1
 [ "$(xdotool getwindowname "$help")" != "Cyclora Help - The names database" ] ||

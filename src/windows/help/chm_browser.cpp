@@ -4,6 +4,7 @@
 #include "appearance/dark_page.h"
 #include "help_viewer/chm_file.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QImage>
 #include <QScrollBar>
@@ -65,6 +66,18 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
                      : QString::fromUtf8(*bytes);
     default: return {};
     }
+}
+
+bool ChmBrowser::focusNextPrevChild(bool next) {
+    const bool withinPage = QTextBrowser::focusNextPrevChild(next);
+    if (withinPage && QAccessible::isActive()) {
+        const QTextCursor link = textCursor();
+        QAccessibleTextSelectionEvent selection(this, link.selectionStart(), link.selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+        QAccessibleTextCursorEvent caret(this, link.position());
+        QAccessible::updateAccessibility(&caret);
+    }
+    return withinPage;
 }
 
 } // namespace cyclora::help

@@ -27,6 +27,9 @@ public:
 protected:
     // Pages are drawn in night colours while the palette is dark.
     void changeEvent(QEvent* event) override;
+    // Tab goes from link to link inside the page, which moves no focus a screen reader hears of:
+    // the link reached is told as the page's selection, which it reads out.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool paletteIsDark() const;
