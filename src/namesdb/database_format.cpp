@@ -112,13 +112,27 @@ QStringList textLines(QByteArrayView data) {
     return lines;
 }
 
-QList<Group> parseDatabaseText(QByteArrayView data) {
+namespace {
+
+// The groups of the text. With `overlong`, nothing once a line is longer than maxStoredLineBytes:
+// its number (from 1) goes there, and no line after it is decoded.
+std::optional<QList<Group>> parseGroups(QByteArrayView data, qsizetype* overlong) {
     const QByteArrayView text = textPart(data);
 
     QList<Group> groups;
     QList<QStringList> records; // per group, sorted once at the end
     LineDecoder decoder(text);
+    qsizetype lineNumber = 0;
+    bool refused = false;
     forEachLine(text, [&](QByteArrayView bytes) {
+        ++lineNumber;
+        if (refused)
+            return;
+        if (overlong && bytes.size() > maxStoredLineBytes) {
+            refused = true;
+            *overlong = lineNumber;
+            return;
+        }
         if (bytes.isEmpty() || bytes.front() == ';')
             return;
         const QString line = decoder.decode(bytes);
@@ -129,10 +143,16 @@ QList<Group> parseDatabaseText(QByteArrayView data) {
             records.last().append(line);
         }
     });
+    if (refused)
+        return std::nullopt;
     for (qsizetype i = 0; i < groups.size(); ++i)
         groups[i].persons = PersonSet::fromRecords(std::move(records[i]));
     return groups;
 }
+
+} // namespace
+
+QList<Group> parseDatabaseText(QByteArrayView data) { return *parseGroups(data, nullptr); }
 
 namespace {
 
@@ -259,16 +279,19 @@ DatabaseFileRead readDatabaseFile(const QString& path) {
     case BoundedRead::Status::Unreadable:
         result.status = DatabaseFileRead::Status::Unreadable;
         break;
-    case BoundedRead::Status::Ok:
+    case BoundedRead::Status::Ok: {
         // Each line is decoded and kept as text; one huge line would cost many times its bytes.
-        if (const qsizetype line = firstOverlongLine(file.bytes)) {
+        qsizetype overlong = 0;
+        std::optional<QList<Group>> groups = parseGroups(file.bytes, &overlong);
+        if (!groups) {
             result.status = DatabaseFileRead::Status::Unreadable;
-            result.error = overlongLineError(line);
+            result.error = overlongLineError(overlong);
             break;
         }
         result.status = DatabaseFileRead::Status::Ok;
-        result.groups = parseDatabaseText(file.bytes);
+        result.groups = std::move(*groups);
         break;
+    }
     }
     return result;
 }
