@@ -11,6 +11,21 @@ write_people "$work/db.rec"
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wexlo\\Cyclora]\r\n"Main_ShowPrompt"=dword:00000000\r\n' \
   > "$CYCLORA_REGISTRY"
 
+# Opens the help menu with Alt+H and picks an item with the keys $1, until the window titled $2
+# shows. A menu that opened late under load took the keys elsewhere: Esc, and again.
+pick_from_help_menu() {
+  local attempt
+  for attempt in 1 2 3; do
+    focus "$wid"
+    xdotool key alt+h
+    sleep 0.7
+    xdotool key $1
+    wait_window "$2" 5 >/dev/null && return 0
+    xdotool key Escape
+  done
+  return 1
+}
+
 start_program
 wid="$(main_window)"
 focus "$wid" 0
@@ -21,32 +36,23 @@ xdotool key F1
 wait_window '^Cyclora Help - The overview: the main window$' >/dev/null ||
   fail "F1 did not show the overview"
 
-focus "$wid"
-xdotool key alt+h
-sleep 0.7
-xdotool key Down Return
-wait_window '^Cyclora Help - About Cyclora$' >/dev/null ||
+pick_from_help_menu "Down Return" '^Cyclora Help - About Cyclora$' ||
   fail "\"Help (F1)\" did not show the About page"
 [ "$(xdotool search --onlyvisible --name '^Cyclora Help' | wc -l)" -eq 1 ] || fail "more than one help window"
 
 # While the About box is open, a help window opened by F1 can still be used: Esc closes it.
-focus "$wid"
-xdotool key alt+h
-sleep 0.7
-xdotool key Up Return
-about="$(wait_window '^ About$')" || fail "no About box"
+pick_from_help_menu "Up Return" '^ About$' || fail "no About box"
+about="$(wait_window '^ About$')"
 focus "$about"
 xdotool key F1
 help="$(wait_window '^Cyclora Help - The overview')" || fail "F1 in the About box did not show the overview"
 focus "$help"
 xdotool key Escape
-sleep 1
-[ "$(xdotool search --onlyvisible --name '^Cyclora Help' | wc -l)" -eq 0 ] ||
-  fail "the help window did not take keys while the About box was open"
+wait_gone '^Cyclora Help' || fail "the help window did not take keys while the About box was open"
 xdotool search --onlyvisible --name '^ About$' >/dev/null || fail "the About box closed too"
 focus "$about" 0.3
 xdotool key Return
-sleep 0.5
+wait_gone '^ About$' || fail "Enter left the About box open"
 
 # Closing the main window closes the help window; nothing is left to keep the program running.
 close_program "$wid"
