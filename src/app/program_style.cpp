@@ -4,9 +4,13 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
+#include <qdrawutil.h>
 #include <QWidget>
 
 namespace cyclora::app {
@@ -29,10 +33,40 @@ bool hasKeyboardFocus(const QStyleOption& option) {
     return (option.state & keyboardFocus) == keyboardFocus;
 }
 
+// Fusion's group box frame, its own picture stretched over the box below the title, read as the
+// PNG it is: Fusion's own load leaves the format to be found and so loads every image-format
+// plugin on the machine, a fifth of the program's start.
+void drawFusionGroupBoxFrame(const QStyle& fusion, const QStyleOption& option, QPainter& painter,
+                             const QWidget* widget) {
+    static const QString key = QStringLiteral("cyclora-fusion-groupbox");
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+            "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(key, picture);
+    }
+    constexpr int belowTitle = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const int top = box && !box->isCheckable() && box->title().isEmpty()
+                        ? belowTitle
+                        : qMax(fusion.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
+                               option.fontMetrics.height()) +
+                              belowTitle;
+    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
+                      picture);
+}
+
 } // namespace
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && baseStyle()->inherits("QFusionStyle")) {
+        drawFusionGroupBoxFrame(*baseStyle(), *option, *painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element != PE_Frame || !qobject_cast<const QAbstractScrollArea*>(widget) ||
         !hasKeyboardFocus(*option))

@@ -5,11 +5,13 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -519,14 +521,25 @@ WriteResult checkWritable(const QString& path) {
 
 int removeStaleTemporaryFiles(const QString& path, const QDateTime& before) {
     const QFileInfo info(path);
-    const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[0-9a-f]{8}\\.tmp")));
-    const QDir folder = info.dir();
+    const QString prefix = info.fileName() + u'.';
+    const QLatin1StringView suffix(".tmp");
+    // "<name>.<8 hex digits>.tmp", told by hand: QDir's name filters compile a regular expression
+    // on every call, a cost at each start.
+    const auto ours = [&](const QString& name) {
+        if (name.size() != prefix.size() + 8 + suffix.size() || !name.startsWith(prefix) ||
+            !name.endsWith(suffix))
+            return false;
+        const QStringView digits = QStringView(name).sliced(prefix.size(), 8);
+        return std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+        });
+    };
     int removed = 0;
-    const QFileInfoList candidates = folder.entryInfoList(
-        {info.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& candidate : candidates) {
-        if (ours.match(candidate.fileName()).hasMatch() && !candidate.isSymLink() &&
+    QDirIterator entries(info.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo candidate = entries.fileInfo();
+        if (ours(candidate.fileName()) && !candidate.isSymLink() &&
             candidate.lastModified() < before && QFile::remove(candidate.filePath()))
             ++removed;
     }

@@ -265,8 +265,17 @@ TEST(FileWriter, ASetIsWrittenWholeOrNotAtAll) {
 TEST(FileWriter, RemovesOnlyItsOwnStaleTemporaryFiles) {
     QTemporaryDir dir;
     const QString file = dir.filePath(s("db.rec"));
-    const QStringList names{s("db.rec"),        s("db.rec.0badf00d.tmp"), s("db.rec.1234abcd.tmp"),
-                            s("db.rec.backup"), s("db.rec.XYZ12345.tmp"), s("other.0badf00d.tmp")};
+    const QStringList names{s("db.rec"),
+                            s("db.rec.0badf00d.tmp"),
+                            s("db.rec.1234abcd.tmp"),
+                            s("db.rec.backup"),
+                            s("db.rec.XYZ12345.tmp"),
+                            s("db.rec.0BADF00D.tmp"),
+                            s("db.rec.0badf00.tmp"),
+                            s("db.rec.0badf00d0.tmp"),
+                            s("db.rec.0badf00d.TMP"),
+                            s("xdb.rec.0badf00d.tmp"),
+                            s("other.0badf00d.tmp")};
     for (const QString& name : names)
         put(dir.filePath(name), "x");
     // All but one were left before this run began.
@@ -280,8 +289,10 @@ TEST(FileWriter, RemovesOnlyItsOwnStaleTemporaryFiles) {
     }
     EXPECT_EQ(removeStaleTemporaryFiles(file, started), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{s("db.rec"), s("db.rec.1234abcd.tmp"), s("db.rec.XYZ12345.tmp"),
-                           s("db.rec.backup"), s("other.0badf00d.tmp")}));
+              (QStringList{s("db.rec"), s("db.rec.0BADF00D.tmp"), s("db.rec.0badf00.tmp"),
+                           s("db.rec.0badf00d.TMP"), s("db.rec.0badf00d0.tmp"),
+                           s("db.rec.1234abcd.tmp"), s("db.rec.XYZ12345.tmp"), s("db.rec.backup"),
+                           s("other.0badf00d.tmp"), s("xdb.rec.0badf00d.tmp")}));
     // Measured from the kernel's clock ticks since boot: right to about a second either way.
     EXPECT_LE(started, QDateTime::currentDateTimeUtc().addSecs(2));
     EXPECT_GT(started, QDateTime::currentDateTimeUtc().addDays(-1));
