@@ -9,6 +9,7 @@
 #include "platform/gdi_drawing.h"
 #include "platform/qt_text.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -36,13 +37,25 @@ QString monthLabel(const std::chrono::year_month_day& ymd) {
 void paintFrame(QPainter& p, const ChartGeometry& g, Date start, const ChartColours& colours) {
     const int top = g.topLineY();
     const int bottom = g.bottomLineY();
-    p.fillRect(QRect(0, 0, g.surfaceWidth, g.surfaceHeight), colours.background);
-
+    // On an unscaled raster painter the background and the column lines go strip by strip, so
+    // that a strip's pieces of the lines are drawn while its rows are still in the cache: lines
+    // drawn down the whole surface after it meet each of their rows cold.
+    const bool inStrips = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+                          p.transform().type() <= QTransform::TxTranslate;
+    const int strip = inStrips ? 128 : g.surfaceHeight;
     p.setPen(QPen(colours.grid, 1));
+    for (int y = 0; y < g.surfaceHeight; y += strip) {
+        const int end = std::min(y + strip, g.surfaceHeight);
+        p.fillRect(QRect(0, y, g.surfaceWidth, end - y), colours.background);
+        // The lines run up from the bottom line to just below the top line.
+        const int from = std::max(y, top + 1);
+        const int to = std::min(end - 1, bottom);
+        if (from <= to)
+            for (int k = 0; k <= chartColumns; ++k)
+                gdiLine(p, g.columnLeft(k), to, g.columnLeft(k), from - 1);
+    }
     gdiLine(p, g.chartLeft, top, g.chartRight, top);
     gdiLine(p, g.chartLeft, bottom, g.chartRight, bottom);
-    for (int k = 0; k <= chartColumns; ++k)
-        gdiLine(p, g.columnLeft(k), bottom, g.columnLeft(k), top);
 
     p.setPen(QPen(colours.todayFrame, 1));
     p.setBrush(colours.todayColumn);

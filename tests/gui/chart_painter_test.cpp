@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -202,4 +203,38 @@ TEST_F(ChartPixels, TheDarkSchemeDrawsADarkFrameAndKeepsTheStoredColours) {
     EXPECT_EQ(at(image, geometry.columnLeft(3), 60), dark.grid);
     EXPECT_EQ(at(image, geometry.columnLeft(16) + 3, 46), dark.todayColumn);
     EXPECT_EQ(attributes, appearance::defaultAttributes()); // drawing lifts, never stores
+}
+
+TEST_F(ChartPixels, TheScreenDrawsThePixelsOfTheFrameDrawnInOnePass) {
+    // On the screen the frame is drawn strip by strip; recorded, as for a printer, in one pass.
+    // Played back, the recording must give the very same pixels.
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(11);
+    const ChartImages images = loadChartImages(1.0);
+    for (const QSize size : {QSize(706, 356), QSize(1920, 1080), QSize(700, 129)})
+        for (const RhythmFamily page :
+             {RhythmFamily::Primary, RhythmFamily::Secondary, RhythmFamily::IChing}) {
+            const ChartGeometry g = computeChartGeometry(size.width(), size.height(), 13);
+            const ChartInput input{*engine::makeDate(2026, 12, 13), birth, &attributes, true,
+                                   appearance::ColourScheme::Light};
+            QImage direct(size, QImage::Format_RGB32);
+            direct.fill(Qt::black);
+            {
+                QPainter painter(&direct);
+                paintChartPage(painter, page, g, input, images, font);
+            }
+            QPicture recorded;
+            {
+                QPainter painter(&recorded);
+                paintChartPage(painter, page, g, input, images, font);
+            }
+            QImage played(size, QImage::Format_RGB32);
+            played.fill(Qt::black);
+            {
+                QPainter painter(&played);
+                recorded.play(&painter);
+            }
+            EXPECT_EQ(direct, played) << size.width() << "x" << size.height() << " page "
+                                      << static_cast<int>(page);
+        }
 }
