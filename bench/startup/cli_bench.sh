@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What `cyclora-cli day` costs a script: the CPU time (user + system) of the whole process, exec
-# to exit, next to /bin/true started the same way, interleaved so that a busy machine shows in
-# both. A manual tool: timings do not belong in CTest.
+# to exit, next to /bin/true and a Qt Core hello-world started the same way, interleaved so that
+# a busy machine shows in all three. A manual tool: timings do not belong in CTest.
 set -euo pipefail
 
 usage() {
@@ -10,6 +10,7 @@ Usage: cli_bench.sh [options]
   --runs N          runs of each program (default 300)
   --build DIR       build tree to take cyclora-cli from (default: <source>/build)
   --cli PATH        the cyclora-cli binary (default: DIR/src/cli/cyclora-cli)
+  --hello PATH      the Qt Core hello-world (default: DIR/bench/startup/hello_core)
   --max-ms X        exit 1 when the median CPU time of cyclora-cli exceeds X ms
 EOF
 }
@@ -24,6 +25,7 @@ source_dir=$(cd "$here/../.." && pwd)
 build="$source_dir/build"
 runs=300
 cli=""
+hello=""
 max_ms=""
 
 while [ $# -gt 0 ]; do
@@ -31,6 +33,7 @@ while [ $# -gt 0 ]; do
     --runs) runs=${2:?}; shift 2 ;;
     --build) build=${2:?}; shift 2 ;;
     --cli) cli=${2:?}; shift 2 ;;
+    --hello) hello=${2:?}; shift 2 ;;
     --max-ms) max_ms=${2:?}; shift 2 ;;
     -h | --help) usage; exit 0 ;;
     *) usage >&2; exit 2 ;;
@@ -39,23 +42,27 @@ done
 
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "--runs wants a positive number"
 cli=${cli:-$build/src/cli/cyclora-cli}
-[ -x "$cli" ] || die "$cli is missing; build the target cyclora-cli"
+hello=${hello:-$build/bench/startup/hello_core}
+for file in "$cli" "$hello"; do
+    [ -x "$file" ] || die "$file is missing; build the targets cyclora-cli and hello_core"
+done
 command -v python3 >/dev/null || die "python3 is needed"
 
 # A settings folder of its own, so that nothing of the user's is read.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-python3 - "$runs" "$cli" "$scratch" "$max_ms" <<'PY'
+python3 - "$runs" "$cli" "$hello" "$scratch" "$max_ms" <<'PY'
 import os
 import statistics
 import sys
 
-runs, cli, scratch, max_ms = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+runs, cli, hello, scratch, max_ms = int(sys.argv[1]), *sys.argv[2:6]
 env = dict(os.environ, HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
            XDG_STATE_HOME=scratch, XDG_CACHE_HOME=scratch, LC_ALL="C.UTF-8")
 programs = {
     "/bin/true": ["/bin/true"],
+    "Qt Core hello": [hello],
     "cyclora-cli day": [cli, "day", "--birth", "07.03.1970", "--date", "13.12.2026"],
 }
 devnull = os.open(os.devnull, os.O_WRONLY)
