@@ -10,8 +10,8 @@
 #include <QPixmapCache>
 #include <QStyleOptionButton>
 #include <QStyleFactory>
-#include <qdrawutil.h>
 #include <QWidget>
+#include <qdrawutil.h>
 
 namespace cyclora::app {
 
@@ -34,8 +34,8 @@ bool hasKeyboardFocus(const QStyleOption& option) {
 }
 
 // Fusion's group box frame, its own picture stretched over the box below the title, read as the
-// PNG it is: Fusion's own load leaves the format to be found and so loads every image-format
-// plugin on the machine, a fifth of the program's start.
+// PNG it is: Fusion's own load leaves the format to be found, and so loads every image-format
+// plugin on the machine (gif, ico, jpeg with its library, svg) at every start.
 void drawFusionGroupBoxFrame(const QStyle& fusion, const QStyleOption& option, QPainter& painter,
                              const QWidget* widget) {
     static const QString key = QStringLiteral("cyclora-fusion-groupbox");

@@ -1,9 +1,10 @@
 #pragma once
 // The desktop's style with the program's own pictures where Qt's would cost a start dearly (Qt
 // loads its toolbar-extension icons and Fusion its group box frame from PNG files, and reading a
-// PNG of no stated format probes every image-format plugin on the machine), and focus marks where the style has none that shows: Fusion
-// marks a focused button with the outline it gives the default button too, so on OK the focus
-// would not show, and it draws a text page's frame the same with the focus or without.
+// PNG of no stated format loads every image-format plugin on the machine), and focus marks where
+// the style has none that shows: Fusion marks a focused button with the outline it gives the
+// default button too, so on OK the focus would not show, and it draws a text page's frame the same
+// with the focus or without.
 #include "appearance/colour_scheme.h"
 
 #include <QProxyStyle>

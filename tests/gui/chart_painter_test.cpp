@@ -234,7 +234,7 @@ TEST_F(ChartPixels, TheScreenDrawsThePixelsOfTheFrameDrawnInOnePass) {
                 QPainter painter(&played);
                 recorded.play(&painter);
             }
-            EXPECT_EQ(direct, played) << size.width() << "x" << size.height() << " page "
-                                      << static_cast<int>(page);
+            EXPECT_EQ(direct, played)
+                << size.width() << "x" << size.height() << " page " << static_cast<int>(page);
         }
 }
