@@ -1,12 +1,14 @@
 // The main window's controls: toolbar, chart pages, lower panel, status bar and chart menu.
 #include "app/chart_surface.h"
 #include "app/main_window.h"
+#include "app/program_style.h"
 #include "artwork/artwork.h"
 #include "session/name_list_models.h"
 #include "session/session.h"
 #include "windows/desktop/input_habits.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -230,7 +232,9 @@ void MainWindow::buildLowerPanel() {
     bottomDock->setMovable(false);
     bottomDock->setFloatable(false);
     bottomDock->setContextMenuPolicy(Qt::PreventContextMenu);
-    bottomDock->setStyleSheet(s("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
+    makeFlatToolBar(*bottomDock);
+    // The panel's controls are drawn in the application's font, larger than the window's own.
+    bottomDock->setFont(QApplication::font(bottomDock));
     bottomDock->addWidget(panel);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     addToolBar(Qt::BottomToolBarArea, bottomDock);

@@ -8,8 +8,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QStyleOptionButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QToolBar>
 #include <QWidget>
 #include <qdrawutil.h>
 
@@ -19,13 +20,18 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
                                  const QWidget* widget) const {
     switch (icon) {
     case SP_ToolBarHorizontalExtensionButton: return artwork::stepIcon(true);
-    case SP_ToolBarVerticalExtensionButton:
-        return artwork::smallWeatherIcon(artwork::SwArrowDown);
+    case SP_ToolBarVerticalExtensionButton: return artwork::smallWeatherIcon(artwork::SwArrowDown);
     default: return QProxyStyle::standardIcon(icon, option, widget);
     }
 }
 
 namespace {
+
+constexpr char flatToolBarProperty[] = "cycloraFlatToolBar";
+
+bool isFlatToolBar(const QWidget* widget) {
+    return qobject_cast<const QToolBar*>(widget) && widget->property(flatToolBarProperty).toBool();
+}
 
 // Only once the keyboard has moved the focus, as the styles draw their own focus frames.
 bool hasKeyboardFocus(const QStyleOption& option) {
@@ -55,8 +61,7 @@ void drawFusionGroupBoxFrame(const QStyle& fusion, const QStyleOption& option, Q
                         : qMax(fusion.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight),
                                option.fontMetrics.height()) +
                               belowTitle;
-    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6),
-                      picture);
+    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), picture);
 }
 
 } // namespace
@@ -80,6 +85,8 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+    if (element == CE_ToolBar && isFlatToolBar(widget))
+        return;
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element != CE_PushButton || !hasKeyboardFocus(*option))
         return;
@@ -91,6 +98,27 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(ring);
     painter->restore();
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+    switch (metric) {
+    case PM_ToolBarFrameWidth:
+    case PM_ToolBarItemMargin:
+    case PM_ToolBarItemSpacing:
+        if (isFlatToolBar(widget))
+            return 0;
+        break;
+    default: break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void makeFlatToolBar(QToolBar& bar) {
+    bar.setProperty(flatToolBarProperty, true);
+    // The bar takes its margins from the style when made, and again when told the style changed.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(&bar, &styleChange);
 }
 
 void useColourScheme(appearance::ColourScheme scheme) {

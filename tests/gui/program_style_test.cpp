@@ -3,13 +3,18 @@
 
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace cyclora;
 
@@ -66,4 +71,41 @@ TEST(ProgramStyle, GroupBoxFramesAreFusionsOwnPixels) {
         program.drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, nullptr);
     }
     EXPECT_EQ(drawn, expected);
+}
+
+TEST(ProgramStyle, AFlatToolBarLooksAsUnderItsFormerStyleSheet) {
+    // The bar and its controls where they were, and drawn as they were, when a style sheet took
+    // away its border, padding and spacing.
+    const auto drawnBar = [](QToolBar& bar) {
+        auto* label = new QLabel(QStringLiteral("Person"));
+        auto* button = new QToolButton;
+        button->setText(QStringLiteral("Today"));
+        bar.addWidget(label);
+        bar.addWidget(button);
+        bar.setMovable(false);
+        bar.resize(240, 48);
+        bar.ensurePolished();
+        bar.layout()->activate();
+        QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta); // what the bar leaves undrawn shows through
+        bar.render(&image, {}, {}, QWidget::DrawChildren);
+        return std::tuple(image, label->geometry(), button->geometry());
+    };
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget window; // the bars sit in a window, as the panel's does
+    QToolBar sheeted(&window);
+    sheeted.setStyle(fusion.get());
+    sheeted.setStyleSheet(QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 0px; }"));
+    const auto [expected, labelAt, buttonAt] = drawnBar(sheeted);
+
+    app::ProgramStyle program(QStyleFactory::create(QStringLiteral("Fusion")));
+    QToolBar flat(&window);
+    flat.setStyle(&program);
+    app::makeFlatToolBar(flat);
+    const auto [drawn, flatLabelAt, flatButtonAt] = drawnBar(flat);
+    EXPECT_EQ(flatLabelAt, labelAt);
+    EXPECT_EQ(flatButtonAt, buttonAt);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(flatLabelAt.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(drawn.pixelColor(239, 47), QColor(Qt::magenta));
 }
