@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string_view>
 
 namespace cyclora::app {
@@ -42,20 +41,21 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         return std::nullopt;
     const std::string_view word = argv[1];
     if (word == "--version") {
-        std::cout << "cyclora " << engine::versionText << "\n";
+        std::printf("cyclora %.*s\n", static_cast<int>(engine::versionText.size()),
+                    engine::versionText.data());
         return 0;
     }
     if (word == "--help" || word == "-h") {
-        std::cout
-            << "usage: cyclora [--help | --version]\n"
-               "       cyclora --day-info [--group NAME] --person NAME --date DATE\n\n"
-               "Opens the window of Cyclora, the biorhythm calculator. A second start while\n"
-               "it runs ends at once. \"man cyclora\" tells more; cyclora-cli gives the same\n"
-               "numbers in a terminal or a script.\n\n"
-               "  -h, --help   show this help\n"
-               "  --version    show the version\n"
-               "  --day-info   open the day info window of that person and date, as a\n"
-               "               critical-day reminder does\n";
+        std::fputs("usage: cyclora [--help | --version]\n"
+                   "       cyclora --day-info [--group NAME] --person NAME --date DATE\n\n"
+                   "Opens the window of Cyclora, the biorhythm calculator. A second start while\n"
+                   "it runs ends at once. \"man cyclora\" tells more; cyclora-cli gives the same\n"
+                   "numbers in a terminal or a script.\n\n"
+                   "  -h, --help   show this help\n"
+                   "  --version    show the version\n"
+                   "  --day-info   open the day info window of that person and date, as a\n"
+                   "               critical-day reminder does\n",
+                   stdout);
         return 0;
     }
     return std::nullopt;
