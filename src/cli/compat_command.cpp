@@ -10,9 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <iomanip>
-#include <iostream>
-
 namespace cyclora::cli {
 
 namespace {
@@ -48,7 +45,7 @@ void printJson(const ChosenPerson& first, const ChosenPerson& second, const Comp
     root[QStringLiteral("rhythms")] = rhythms;
     root[QStringLiteral("overall")] = c.overall;
     root[QStringLiteral("overallBand")] = q(bandWords(compatibilityBand(c.overall)));
-    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
+    writeOut({QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString(), "\n"});
 }
 
 std::string personLine(const ChosenPerson& person) {
@@ -57,19 +54,17 @@ std::string personLine(const ChosenPerson& person) {
 }
 
 void printTable(const ChosenPerson& first, const ChosenPerson& second, const Compatibility& c) {
-    std::cout << personLine(first) << "\n"
-              << personLine(second) << "\n"
-              << c.daysApart << (c.daysApart == 1 ? " day" : " days") << " apart\n\n";
-    std::cout << std::left << std::setw(14) << "Rhythm" << std::right << std::setw(7) << "Percent"
-              << "  In words\n";
+    writeOut({personLine(first), "\n", personLine(second), "\n", std::to_string(c.daysApart),
+              c.daysApart == 1 ? " day" : " days", " apart\n\n"});
+    writeOut({leftAligned("Rhythm", 14), rightAligned("Percent", 7), "  In words\n"});
     const auto row = [](std::string_view name, int percent) {
-        std::cout << std::left << std::setw(14) << name << std::right << std::setw(7) << percent
-                  << "  " << bandWords(compatibilityBand(percent)) << "\n";
+        writeOut({leftAligned(name, 14), rightAligned(std::to_string(percent), 7), "  ",
+                  bandWords(compatibilityBand(percent)), "\n"});
     };
     for (int rhythm = 0; rhythm < rhythmCount; ++rhythm)
         row(rhythmName(static_cast<Rhythm>(rhythm)), c.percents[static_cast<std::size_t>(rhythm)]);
     row("Overall", c.overall);
-    std::cout << "\n" << bandLine(compatibilityBand(c.overall)) << "\n";
+    writeOut({"\n", bandLine(compatibilityBand(c.overall)), "\n"});
 }
 
 } // namespace

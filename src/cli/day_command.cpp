@@ -12,11 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <iomanip>
-#include <iostream>
-#include <sstream>
 
 namespace cyclora::cli {
 
@@ -66,16 +64,19 @@ void printJson(Date birth, Date date, std::int32_t lived, const DayRecord& recor
     root[QStringLiteral("criticalCount")] = record.criticalCount;
     root[QStringLiteral("iChingOverall")] = iChingOverall(record);
     root[QStringLiteral("description")] = description;
-    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
+    writeOut({QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString(), "\n"});
 }
 
 // The description's texts end their sentences with a blank, for the window's running text; a
 // terminal line ends at its last word.
-std::string withoutTrailingBlanks(const std::string& text) {
+std::string withoutTrailingBlanks(std::string_view text) {
     std::string lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines += line.substr(0, line.find_last_not_of(" \t") + 1) + '\n';
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        lines.append(line.substr(0, line.find_last_not_of(" \t") + 1)).append(1, '\n');
+        start = end + 1;
+    }
     if (!lines.empty())
         lines.pop_back();
     return lines;
@@ -83,11 +84,10 @@ std::string withoutTrailingBlanks(const std::string& text) {
 
 void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& record,
                 const RhythmRows& rows, const std::vector<DescriptionEntry>& entries) {
-    std::cout << "Born " << formatDateLong(birth) << ", day " << formatDateLong(date)
-              << ", days lived " << lived << "\n\n";
-    std::cout << std::left << std::setw(14) << "Rhythm" << std::setw(8) << "Day" << std::setw(9)
-              << "Tide" << std::setw(10) << "Weather" << std::right << std::setw(7) << "Percent"
-              << "\n";
+    writeOut({"Born ", formatDateLong(birth), ", day ", formatDateLong(date), ", days lived ",
+              std::to_string(lived), "\n\n"});
+    writeOut({leftAligned("Rhythm", 14), leftAligned("Day", 8), leftAligned("Tide", 9),
+              leftAligned("Weather", 10), rightAligned("Percent", 7), "\n"});
     for (const RhythmRow& row : rows) {
         std::string day = "-";
         std::string tide = "-";
@@ -95,23 +95,21 @@ void printTable(Date birth, Date date, std::int32_t lived, const DayRecord& reco
             day = row.cycleText();
             tide = std::string(tideName(row.tide()));
         }
-        std::cout << std::left << std::setw(14) << rhythmName(row.rhythm) << std::setw(8) << day
-                  << std::setw(9) << tide << std::setw(10) << weatherName(row.weather())
-                  << std::right << std::setw(7) << row.percent << (row.critical ? " *" : "")
-                  << "\n";
+        writeOut({leftAligned(rhythmName(row.rhythm), 14), leftAligned(day, 8),
+                  leftAligned(tide, 9), leftAligned(weatherName(row.weather()), 10),
+                  rightAligned(std::to_string(row.percent), 7), row.critical ? " *" : "", "\n"});
     }
-    std::cout << std::left << std::setw(44) << "Overall" << std::right << std::setw(3)
-              << record.overall << "\n";
-    std::cout << std::left << std::setw(44) << "I-Ching overall" << std::right << std::setw(3)
-              << iChingOverall(record) << "\n";
+    writeOut({leftAligned("Overall", 44), rightAligned(std::to_string(record.overall), 3), "\n"});
+    writeOut({leftAligned("I-Ching overall", 44),
+              rightAligned(std::to_string(iChingOverall(record)), 3), "\n"});
     if (record.criticalCount > 0)
-        std::cout << "(* critical day)\n";
-    std::cout << "\n";
+        writeOut({"(* critical day)\n"});
+    writeOut({"\n"});
     for (const DescriptionEntry& e : entries) {
         if (e.kind == DescriptionEntry::Kind::Title)
-            std::cout << "[ " << e.text << " ]\n";
+            writeOut({"[ ", e.text, " ]\n"});
         else
-            std::cout << withoutTrailingBlanks(e.text) << "\n";
+            writeOut({withoutTrailingBlanks(e.text), "\n"});
     }
 }
 

@@ -21,9 +21,6 @@
 #include <QProcess>
 #include <QTimeZone>
 
-#include <iomanip>
-#include <iostream>
-
 namespace cyclora::cli {
 
 namespace {
@@ -40,8 +37,7 @@ public:
             pathOrUrl.startsWith(u'-') ? QStringLiteral("./") + pathOrUrl : pathOrUrl;
         if (QProcess::startDetached(QStringLiteral("xdg-open"), {argument}))
             return true;
-        std::cerr << "cyclora-cli: could not open " << pathOrUrl.toStdString()
-                  << " in the browser\n";
+        writeError({"cyclora-cli: could not open ", pathOrUrl.toStdString(), " in the browser\n"});
         return false;
     }
 };
@@ -189,45 +185,42 @@ void printJson(const ForecastOutcome& outcome) {
     root[QStringLiteral("startIso")] = q(formatDateIso(outcome.start));
     root[QStringLiteral("endIso")] = q(formatDateIso(outcome.end));
     root[QStringLiteral("found")] = found;
-    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
+    writeOut({QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString(), "\n"});
 }
 
 void printTable(const ReportInput& report) {
     const ForecastOutcome& outcome = report.outcome;
-    std::cout << "Personal forecast for "
-              << (report.personName.isEmpty() ? std::string("a person")
-                                              : report.personName.toStdString())
-              << ", born " << longDate(report.birth) << "\n";
+    writeOut(
+        {"Personal forecast for ",
+         report.personName.isEmpty() ? std::string("a person") : report.personName.toStdString(),
+         ", born ", longDate(report.birth), "\n"});
     for (const QString& line : reportOptionLines(report.query))
-        std::cout << "  " << line.toStdString() << "\n";
+        writeOut({"  ", line.toStdString(), "\n"});
     if (const auto mode = reportSearchMode(report.query))
-        std::cout << "  Search mode: " << (*mode == SearchMode::Or ? "OR" : "AND") << "\n";
-    std::cout << "From " << longDate(outcome.start) << " to " << longDate(outcome.end) << ", "
-              << outcome.found.size() << (outcome.found.size() == 1 ? " day" : " days")
-              << " found\n\n";
-    std::cout << std::left << std::setw(13) << "Date" << std::right;
-    static constexpr int widths[] = {10, 11, 14, 11};
+        writeOut({"  Search mode: ", *mode == SearchMode::Or ? "OR" : "AND", "\n"});
+    writeOut({"From ", longDate(outcome.start), " to ", longDate(outcome.end), ", ",
+              std::to_string(outcome.found.size()), outcome.found.size() == 1 ? " day" : " days",
+              " found\n\n"});
+    static constexpr std::size_t widths[] = {10, 11, 14, 11};
+    std::string header = leftAligned("Date", 13);
     for (std::size_t i = 0; i < engine::primaryRhythms.size(); ++i)
-        std::cout << std::setw(widths[i]) << engine::rhythmName(engine::primaryRhythms[i]);
-    std::cout << std::setw(9) << "Overall"
-              << "  Critical\n";
-    const auto cell = [](int width, int percent, bool critical) {
-        std::cout << std::right << std::setw(width - 2) << (std::to_string(percent) + "%")
-                  << (critical ? " *" : "  ");
+        header.append(rightAligned(engine::rhythmName(engine::primaryRhythms[i]), widths[i]));
+    writeOut({header, rightAligned("Overall", 9), "  Critical\n"});
+    const auto cell = [](std::size_t width, int percent, bool critical) {
+        return rightAligned(std::to_string(percent) + "%", width - 2) + (critical ? " *" : "  ");
     };
     for (const ForecastHit& hit : outcome.found) {
         const engine::DayRecord& d = hit.record;
-        std::cout << std::left << std::setw(13) << longDate(hit.date);
-        cell(10, d.physical, d.physicalCritical);
-        cell(11, d.emotional, d.emotionalCritical);
-        cell(14, d.intellectual, d.intellectualCritical);
-        cell(11, d.intuitive, d.intuitiveCritical);
-        std::cout << std::right << std::setw(7) << (std::to_string(d.overall) + "%");
-        if (d.criticalCount > 0)
-            std::cout << "  " << std::string(static_cast<std::size_t>(d.criticalCount), '*');
-        std::cout << "\n";
+        const std::string stars =
+            d.criticalCount > 0 ? "  " + std::string(static_cast<std::size_t>(d.criticalCount), '*')
+                                : std::string();
+        writeOut({leftAligned(longDate(hit.date), 13), cell(10, d.physical, d.physicalCritical),
+                  cell(11, d.emotional, d.emotionalCritical),
+                  cell(14, d.intellectual, d.intellectualCritical),
+                  cell(11, d.intuitive, d.intuitiveCritical),
+                  rightAligned(std::to_string(d.overall) + "%", 7), stars, "\n"});
     }
-    std::cout << "(* critical day)\n";
+    writeOut({"(* critical day)\n"});
 }
 
 QByteArray calendarFile(const ReportInput& report, const QDateTime& stamp,
@@ -329,7 +322,7 @@ int runForecast(const std::vector<std::string>& argv) {
     const ForecastContext context{{q(person.name), person.birth}, start, todayDate, {}, false};
     const ForecastRun run = forecast::runForecast(options, kind, context, shell);
     if (!run.message.isEmpty())
-        std::cerr << run.message.toStdString() << "\n";
+        writeError({run.message.toStdString(), "\n"});
     if (!run.found())
         return 1;
     const ReportInput& report = run.report;

@@ -1,11 +1,11 @@
 // cyclora-cli: the numbers of Cyclora in a terminal or a script.
 #include "cli/cli_args.h"
 #include "cli/help_text.h"
+#include "cli/standard_output.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -14,7 +14,7 @@ using namespace cyclora::cli;
 bool asksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
 
 int usageError(const std::string& message) {
-    std::cerr << "cyclora-cli: " << message << "\n" << usageText();
+    writeError({"cyclora-cli: ", message, "\n", usageText()});
     return 2;
 }
 
@@ -26,7 +26,7 @@ int noSuchCommand(const std::string& message) {
 // help, help COMMAND (also --help COMMAND)
 int runHelp(const std::vector<std::string>& args) {
     if (args.empty() || (args.size() == 1 && asksForHelp(args.front()))) {
-        std::cout << generalHelp();
+        writeOut({generalHelp()});
         return 0;
     }
     if (args.size() > 1)
@@ -34,7 +34,7 @@ int runHelp(const std::vector<std::string>& args) {
     const CommandSpec* command = findCommand(args.front());
     if (!command)
         return noSuchCommand("no command '" + args.front() + "'");
-    std::cout << commandHelp(*command);
+    writeOut({commandHelp(*command)});
     return 0;
 }
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {
-        std::cerr << usageText();
+        writeError({usageText()});
         return 2;
     }
     const std::string word = arguments[1].toStdString();
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     if (word == "--version") {
         if (!args.empty())
             return usageError(word + " takes nothing after it");
-        std::cout << versionLine() << "\n";
+        writeOut({versionLine(), "\n"});
         return 0;
     }
     if (word == "help" || asksForHelp(word))
@@ -64,19 +64,18 @@ int main(int argc, char** argv) {
     if (!command)
         return noSuchCommand("unknown command '" + word + "'");
     if (std::any_of(args.begin(), args.end(), asksForHelp)) {
-        std::cout << commandHelp(*command);
+        writeOut({commandHelp(*command)});
         return 0;
     }
 
     try {
         return command->run(args);
     } catch (const UsageError& e) {
-        std::cerr << "cyclora-cli: " << e.what() << "\n"
-                  << commandUsage(*command) << "(\"cyclora-cli help " << command->name
-                  << "\" lists the options)\n";
+        writeError({"cyclora-cli: ", e.what(), "\n", commandUsage(*command), "(\"cyclora-cli help ",
+                    command->name, "\" lists the options)\n"});
         return 2;
     } catch (const CliError& e) {
-        std::cerr << "cyclora-cli: " << e.what() << "\n";
+        writeError({"cyclora-cli: ", e.what(), "\n"});
         return 2;
     }
 }

@@ -8,8 +8,6 @@
 #include <QDate>
 #include <QDir>
 
-#include <iostream>
-
 namespace cyclora::cli {
 
 int runPeople(const std::vector<std::string>& argv) {
@@ -19,26 +17,25 @@ int runPeople(const std::vector<std::string>& argv) {
     namesdb::DatabaseFileRead read = namesdb::readDatabaseFile(path);
     switch (read.status) {
     case namesdb::DatabaseFileRead::Status::Missing:
-        std::cerr << "cyclora-cli: no names database at " << shownPath
-                  << " (--db FILE names one)\n";
+        writeError({"cyclora-cli: no names database at ", shownPath, " (--db FILE names one)\n"});
         return 2;
     case namesdb::DatabaseFileRead::Status::Refused:
     case namesdb::DatabaseFileRead::Status::Unreadable:
-        std::cerr << "cyclora-cli: cannot read the names database " << shownPath << ": "
-                  << read.error.toStdString() << "\n";
+        writeError({"cyclora-cli: cannot read the names database ", shownPath, ": ",
+                    read.error.toStdString(), "\n"});
         return 2;
     case namesdb::DatabaseFileRead::Status::Ok: break;
     }
     if (read.groups.size() < 2) {
-        std::cerr
-            << "cyclora-cli: " << shownPath << " holds " << read.groups.size()
-            << " group(s); a names database has at least two (the program would replace it)\n";
+        writeError(
+            {"cyclora-cli: ", shownPath, " holds ", std::to_string(read.groups.size()),
+             " group(s); a names database has at least two (the program would replace it)\n"});
         return 1;
     }
     namesdb::NamesDatabase database(std::move(read.groups));
     database.fillEmptyGroups(namesdb::newPersonRecord(QDate::currentDate()));
     const QByteArray text = namesdb::formatDatabase(database, "\n");
-    std::cout.write(text.constData(), text.size());
+    writeOut({std::string_view(text.constData(), static_cast<std::size_t>(text.size()))});
     return finishStandardOutput();
 }
 

@@ -1,6 +1,7 @@
 // The date of birth a command works on: --birth, or a person of the names database.
 #include "cli/cli_args.h"
 #include "cli/database_file.h"
+#include "cli/standard_output.h"
 #include "namesdb/collation.h"
 #include "namesdb/database_format.h"
 #include "platform/program_folder.h"
@@ -8,8 +9,6 @@
 
 #include <QDate>
 #include <QDir>
-
-#include <iostream>
 
 namespace cyclora::cli {
 
@@ -72,7 +71,7 @@ QString databasePathFromArgs(const CliArgs& args) {
     const auto db = args.value("--db");
     const QString path = db ? QString::fromStdString(*db) : defaultDatabasePath();
     if (args.flag("--verbose"))
-        std::cerr << "cyclora-cli: names database " << text(QDir::toNativeSeparators(path)) << "\n";
+        writeError({"cyclora-cli: names database ", text(QDir::toNativeSeparators(path)), "\n"});
     return path;
 }
 

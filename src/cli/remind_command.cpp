@@ -17,8 +17,6 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include <iostream>
-
 namespace cyclora::cli {
 
 namespace {
@@ -69,8 +67,8 @@ std::vector<ChosenPerson> personsFromArgs(const CliArgs& args) {
         if (const auto born = person.birthDate())
             persons.push_back({*born, name, own.name.toStdString()});
         else
-            std::cerr << "cyclora-cli: left out '" << name << "': its date of birth is not valid: "
-                      << person.birthDateProblem().toStdString() << "\n";
+            writeError({"cyclora-cli: left out '", name, "': its date of birth is not valid: ",
+                        person.birthDateProblem().toStdString(), "\n"});
     }
     return persons;
 }
@@ -106,12 +104,12 @@ void printJson(Date from, int days, const std::vector<Reminder>& due, bool notif
     root[QStringLiteral("days")] = days;
     root[QStringLiteral("notified")] = notified;
     root[QStringLiteral("reminders")] = reminders;
-    std::cout << QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString() << "\n";
+    writeOut({QJsonDocument(root).toJson(QJsonDocument::Compact).toStdString(), "\n"});
 }
 
 void printList(const std::vector<Reminder>& due) {
     for (const Reminder& r : due)
-        std::cout << r.summary.toStdString() << "\n  " << r.body.toStdString() << "\n";
+        writeOut({r.summary.toStdString(), "\n  ", r.body.toStdString(), "\n"});
 }
 
 // The windowed program beside this one, else the one on the PATH.
@@ -136,8 +134,8 @@ void openDayInfo(const Reminder& reminder, const QString& activationToken) {
         process.setProcessEnvironment(environment);
     }
     if (!process.startDetached())
-        std::cerr << "cyclora-cli: could not start " << process.program().toStdString() << ": "
-                  << process.errorString().toStdString() << "\n";
+        writeError({"cyclora-cli: could not start ", process.program().toStdString(), ": ",
+                    process.errorString().toStdString(), "\n"});
 }
 
 } // namespace
@@ -165,8 +163,8 @@ int runRemind(const std::vector<std::string>& argv) {
     QString unavailable;
     const std::unique_ptr<NotificationService> notifications = loadNotificationService(unavailable);
     if (!notifications) {
-        std::cerr << "cyclora-cli: cannot send desktop notifications: "
-                  << unavailable.toStdString() << "\n";
+        writeError(
+            {"cyclora-cli: cannot send desktop notifications: ", unavailable.toStdString(), "\n"});
         return 2;
     }
     for (Reminder& reminder : due) {
@@ -175,8 +173,8 @@ int runRemind(const std::vector<std::string>& argv) {
             reminder.person.group.empty() ? QString() : QStringLiteral("Show day info");
         reminder.id = notifications->notify({reminder.summary, reminder.body, action});
         if (reminder.id == 0) {
-            std::cerr << "cyclora-cli: no desktop notification service: "
-                      << notifications->error().toStdString() << "\n";
+            writeError({"cyclora-cli: no desktop notification service: ",
+                        notifications->error().toStdString(), "\n"});
             return 2;
         }
     }
