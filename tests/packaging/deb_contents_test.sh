@@ -33,7 +33,6 @@ expected="./usr/bin/cyclora
 ./usr/share/icons/hicolor/48x48/apps/cyclora.png
 ./usr/share/icons/hicolor/64x64/apps/cyclora.png
 ./usr/share/icons/hicolor/scalable/apps/cyclora.svg
-./usr/share/lintian/overrides/cyclora
 ./usr/share/man/man1/cyclora-cli.1.gz
 ./usr/share/man/man1/cyclora.1.gz
 ./usr/share/metainfo/com.wexlo.Cyclora.metainfo.xml"
