@@ -11,6 +11,8 @@ Usage: startup_bench.sh [options]
   --persons N        names database with N persons in 2 groups (default 0: the shipped empty.rec)
   --rounds R         interleaved rounds (default 15)
   --memory           also report the RSS 1 s after the first frame
+  --instructions     also count the instructions to the first frame, once each under callgrind:
+                     exact where the times are noisy (needs valgrind)
   --build DIR        build tree to take the programs from (default: <source>/build)
   --cyclora PATH     the cyclora binary (default: DIR/src/app/cyclora)
   --hello PATH       the hello-world (default: DIR/bench/startup/hello_widgets)
@@ -30,6 +32,7 @@ build="$source_dir/build"
 persons=0
 rounds=15
 memory=0
+instructions=0
 cyclora=""
 hello=""
 max_ratio=""
@@ -40,6 +43,7 @@ while [ $# -gt 0 ]; do
     --persons) persons=${2:?}; shift 2 ;;
     --rounds) rounds=${2:?}; shift 2 ;;
     --memory) memory=1; shift ;;
+    --instructions) instructions=1; shift ;;
     --build) build=${2:?}; shift 2 ;;
     --cyclora) cyclora=${2:?}; shift 2 ;;
     --hello) hello=${2:?}; shift 2 ;;
@@ -62,6 +66,9 @@ shim=$(realpath "$shim")
 hello=$(realpath "$hello")
 command -v Xvfb >/dev/null || die "Xvfb is missing (apt-get install xvfb)"
 command -v python3 >/dev/null || die "python3 is missing"
+if [ "$instructions" -eq 1 ]; then
+    command -v valgrind >/dev/null || die "valgrind is missing (apt-get install valgrind)"
+fi
 
 work=$(mktemp -d -t cyclora-startup.XXXXXX)
 xvfb_pid=""
@@ -197,11 +204,30 @@ for round in $(seq "$rounds"); do
     fi
 done
 
+# Instructions from exec to the first frame, as callgrind counts them (the first-frame library
+# ends the program there under valgrind too); one run each, as the count barely moves.
+count_instructions() {
+    local name=$1 binary=$2 log="$work/$1.callgrind.log"
+    timeout 600 "${run_env[@]}" FIRST_FRAME_REPORT="$work/$name.callgrind.txt" \
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$binary" >"$log" 2>&1 || true
+    local collected
+    collected=$(sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$log")
+    [ -n "$collected" ] || die "callgrind counted nothing for $name: $(tail -n 5 "$log")"
+    echo "$collected"
+}
+instructions_hello=""
+instructions_cyclora=""
+if [ "$instructions" -eq 1 ]; then
+    instructions_hello=$(count_instructions hello "$hello")
+    instructions_cyclora=$(count_instructions cyclora "$program/cyclora")
+fi
+
 python3 - "$work/hello.txt" "$work/cyclora.txt" "$persons" "$rounds" "$memory" \
-    "$max_ratio" "$max_rss_ratio" <<'EOF'
+    "$max_ratio" "$max_rss_ratio" "$instructions_hello" "$instructions_cyclora" <<'EOF'
 import statistics, sys
 
-hello_file, cyclora_file, persons, rounds, memory, max_ratio, max_rss_ratio = sys.argv[1:]
+(hello_file, cyclora_file, persons, rounds, memory, max_ratio, max_rss_ratio,
+ instructions_hello, instructions_cyclora) = sys.argv[1:]
 
 def read(path):
     rows = []
@@ -235,5 +261,11 @@ if memory == "1":
     if max_rss_ratio and rss_ratio > float(max_rss_ratio):
         print(f"FAIL: median RSS ratio {rss_ratio:.2f} exceeds {max_rss_ratio}")
         failed = True
+if instructions_hello:
+    h, c = int(instructions_hello), int(instructions_cyclora)
+    print("\nInstructions, exec to first frame (callgrind)")
+    print(f"{'hello':10}{h:>16,}")
+    print(f"{'cyclora':10}{c:>16,}")
+    print(f"cyclora / hello: {c / h:.2f}")
 sys.exit(1 if failed else 0)
 EOF
