@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Wexlo <${CYCLORA_SUPPORT_EMAIL}>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugin at run time; dpkg-shlibdeps cannot see that.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Loaded at run time, which dpkg-shlibdeps cannot see: Qt's platform plugin, and chmlib on the
+# first help file read.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libchm1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)

@@ -4,11 +4,15 @@
 #include "platform/bounded_read.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QtEndian>
 
 #include <chm_lib.h>
 
 #include <sys/stat.h>
+
+#include <optional>
+#include <type_traits>
 
 namespace cyclora::help {
 
@@ -40,9 +44,37 @@ QString absolute(const QString& path) {
     return path.isEmpty() || path.startsWith(u'/') ? path : u'/' + path;
 }
 
+// chmlib is loaded when the first help file is opened, not at every start of the program.
+struct ChmLibrary {
+    decltype(&chm_open) open = nullptr;
+    decltype(&chm_close) close = nullptr;
+    decltype(&chm_resolve_object) resolveObject = nullptr;
+    decltype(&chm_retrieve_object) retrieveObject = nullptr;
+    decltype(&chm_enumerate) enumerate = nullptr;
+};
+
+// Null when chmlib is missing; then no help file opens.
+const ChmLibrary* chmLibrary() {
+    static const std::optional<ChmLibrary> loaded = []() -> std::optional<ChmLibrary> {
+        QLibrary library(QStringLiteral("chm"), 1); // never unloaded
+        const auto get = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        ChmLibrary chm;
+        if (get(chm.open, "chm_open") && get(chm.close, "chm_close") &&
+            get(chm.resolveObject, "chm_resolve_object") &&
+            get(chm.retrieveObject, "chm_retrieve_object") && get(chm.enumerate, "chm_enumerate"))
+            return chm;
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 } // namespace
 
-void ChmFile::Closer::operator()(chmFile* file) const { chm_close(file); }
+void ChmFile::Closer::operator()(chmFile* file) const { chmLibrary()->close(file); }
 
 ChmFile::ChmFile(const QString& path) : path_(path) {
     const QByteArray name = QFile::encodeName(path);
@@ -55,7 +87,8 @@ ChmFile::ChmFile(const QString& path) : path_(path) {
     const platform::BoundedRead whole = platform::readBoundedFile(path);
     if (whole.status != platform::BoundedRead::Status::Ok || !chmDirectoryIsSound(whole.bytes))
         return;
-    handle_.reset(chm_open(name.constData()));
+    if (const ChmLibrary* chm = chmLibrary())
+        handle_.reset(chm->open(name.constData()));
 }
 
 ChmFile::~ChmFile() = default;
@@ -64,16 +97,16 @@ std::optional<QByteArray> ChmFile::read(const QString& objectPath) const {
     if (!handle_)
         return std::nullopt;
     chmUnitInfo unit{};
-    if (chm_resolve_object(handle_.get(), objectName(objectPath).constData(), &unit) !=
-        CHM_RESOLVE_SUCCESS ||
+    if (chmLibrary()->resolveObject(handle_.get(), objectName(objectPath).constData(), &unit) !=
+            CHM_RESOLVE_SUCCESS ||
         !plausibleLength(unit, fileSize_))
         return std::nullopt;
     QByteArray data(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
     if (unit.length == 0)
         return data;
-    const LONGINT64 got =
-        chm_retrieve_object(handle_.get(), &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
-                            static_cast<LONGINT64>(unit.length));
+    const LONGINT64 got = chmLibrary()->retrieveObject(
+        handle_.get(), &unit, reinterpret_cast<unsigned char*>(data.data()), 0,
+        static_cast<LONGINT64>(unit.length));
     if (got != static_cast<LONGINT64>(unit.length))
         return std::nullopt;
     return data;
@@ -83,7 +116,7 @@ bool ChmFile::contains(const QString& objectPath) const {
     if (!handle_)
         return false;
     chmUnitInfo unit{};
-    return chm_resolve_object(handle_.get(), objectName(objectPath).constData(), &unit) ==
+    return chmLibrary()->resolveObject(handle_.get(), objectName(objectPath).constData(), &unit) ==
            CHM_RESOLVE_SUCCESS;
 }
 
@@ -95,7 +128,8 @@ QStringList ChmFile::files() const {
         static_cast<QStringList*>(context)->append(QString::fromUtf8(unit->path));
         return CHM_ENUMERATOR_CONTINUE;
     };
-    chm_enumerate(handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collect, &result);
+    chmLibrary()->enumerate(handle_.get(), CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, collect,
+                            &result);
     return result;
 }
 

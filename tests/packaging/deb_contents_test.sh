@@ -59,7 +59,7 @@ awk '{print $1, $2, $6}' <<<"$listing" | while read -r mode owner path; do
 done
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6core6 libqt6dbus6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 qt6-qpa-plugins; do
+for lib in libqt6core6 libqt6dbus6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6 libc6 qt6-qpa-plugins libchm1; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 # The reminder's service runs the packaged cyclora-cli.
