@@ -4,11 +4,8 @@
 #include "app/chart_surface.h"
 #include "platform/dialog_service.h"
 #include "platform/message_service.h"
+#include "platform/picture_module.h"
 #include "session/session.h"
-
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace cyclora::app {
 
@@ -25,26 +22,17 @@ charts::PictureSource MainWindow::pictureSource() const {
 
 void MainWindow::printChart() {
     const QString noPrinter = QStringLiteral("Please check if your printer is installed");
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid()) {
-        session_.context().messages.showMessage(noPrinter);
-        return;
-    }
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("PrintDialog1"));
-    dialog.setWindowModality(Qt::WindowModal); // a help window opened meanwhile stays usable
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // Print to a PDF file counts as a printer; a system printer needs one to be installed.
-    if (printer.outputFormat() == QPrinter::NativeFormat &&
-        (QPrinterInfo::availablePrinterNames().isEmpty() || !printer.isValid())) {
-        session_.context().messages.showMessage(noPrinter);
+    const platform::PictureModule* module = platform::pictureModule();
+    if (!module) {
+        session_.context().messages.showMessage(QStringLiteral("Printing is not available: ") +
+                                                platform::pictureModuleError());
         return;
     }
     const charts::PictureSource source = pictureSource();
-    // The job's name in the printer queue (and the title of a PDF it makes).
-    printer.setDocName(charts::personLine(source.personName, source.input.birthDate));
-    if (!picture_->print(printer, source))
+    const platform::PrintOutcome outcome =
+        module->print(this, charts::personLine(source.personName, source.input.birthDate),
+                      [&](QPagedPaintDevice& page) { return picture_->print(page, source); });
+    if (outcome == platform::PrintOutcome::NoPrinter)
         session_.context().messages.showMessage(noPrinter);
 }
 

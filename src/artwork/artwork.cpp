@@ -1,7 +1,7 @@
 #include "artwork/artwork.h"
 
 #include "artwork/raw_pixels.h"
-#include "artwork/svg_drawing.h"
+#include "platform/picture_module.h"
 
 #include <QIconEngine>
 #include <QImage>
@@ -27,6 +27,15 @@ void ensureResources() {
 
 QString path(const char* file) { return QStringLiteral(":/artwork/") + QLatin1String(file); }
 
+// Drawn now from the SVG; all transparent when the pictures module cannot be loaded.
+QImage drawnSvg(const QString& file, QSize pixels) {
+    if (const platform::PictureModule* module = platform::pictureModule())
+        return module->drawSvg(file, pixels);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 // The picture as drawn at build time at exactly `pixels`, or drawn now from the SVG where that
 // size was not drawn in advance.
 QImage picture(const QString& file, QSize pixels) {
@@ -39,7 +48,7 @@ QImage picture(const QString& file, QSize pixels) {
         if (!image.isNull())
             return image;
     }
-    return drawSvg(file, pixels);
+    return drawnSvg(file, pixels);
 }
 
 // Greyed, faded copy for disabled buttons.
@@ -226,7 +235,13 @@ QPixmap landscapeImage(QSize logical, qreal devicePixelRatio, bool dark) {
     const QSize pixels(qRound(logical.width() * devicePixelRatio),
                        qRound(logical.height() * devicePixelRatio));
     // Stretched, not kept in proportion: the picture fills whatever it stands behind.
-    QImage image = drawSvgStretched(path("landscape.svg"), pixels, Qt::white);
+    QImage image;
+    if (const platform::PictureModule* module = platform::pictureModule())
+        image = module->drawSvgStretched(path("landscape.svg"), pixels, Qt::white);
+    if (image.isNull()) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+    }
     if (dark) {
         QPainter night(&image);
         night.fillRect(image.rect(), QColor(0x14, 0x18, 0x22, 0xDC));

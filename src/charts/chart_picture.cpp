@@ -3,6 +3,7 @@
 #include "charts/chart_images.h"
 #include "engine/date_text.h"
 #include "platform/gdi_drawing.h"
+#include "platform/picture_module.h"
 #include "platform/qt_text.h"
 
 #include <QBuffer>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -149,20 +149,13 @@ bool ChartPicture::saveToFile(const QString& fileName, const PictureSource& sour
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (suffix == QLatin1String("svg")) {
-        const QSize size = pictureSize(source.geometry);
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setResolution(qRound(screenDpi()));
-        generator.setTitle(personLine(source.personName, source.input.birthDate));
-        generator.setDescription(footerText());
-        QPainter painter;
-        if (!painter.begin(&generator))
-            return false;
+        const platform::PictureModule* module = platform::pictureModule();
         // Vectors and text stay sharp at any size; the small images get room for a zoom.
-        paint(painter, source, 4.0);
-        painter.end();
+        if (!module ||
+            !module->writeSvg(buffer, pictureSize(source.geometry), qRound(screenDpi()),
+                              personLine(source.personName, source.input.birthDate), footerText(),
+                              [&](QPainter& painter) { paint(painter, source, 4.0); }))
+            return false;
     } else {
         const QImage& picture = composePicture(source);
         const bool png = suffix == QLatin1String("png");

@@ -3,6 +3,7 @@
 #include "artwork/artwork.h"
 #include "artwork/raw_pixels.h"
 #include "artwork/svg_drawing.h"
+#include "windows/desktop/desktop_pictures.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -48,11 +49,16 @@ TEST(ArtworkTest, StartSizesAreDrawnInAdvance) {
         int height;
     };
     const Case cases[] = {
-        {"toolbar_0_print", 24, 24},      {"toolbar_hot_7_close", 48, 48},
-        {"pagetab_0_sun", 20, 20},        {"pagetab_1_moon", 40, 40},
-        {"smallweather_13_person_green", 16, 16}, {"pagetab_2_yinyang", 32, 32},
-        {"highlow_low", 17, 80},          {"diamonds_3", 32, 12},
-        {"app_icon_16", 24, 24},          {"app_icon", 64, 64},
+        {"toolbar_0_print", 24, 24},
+        {"toolbar_hot_7_close", 48, 48},
+        {"pagetab_0_sun", 20, 20},
+        {"pagetab_1_moon", 40, 40},
+        {"smallweather_13_person_green", 16, 16},
+        {"pagetab_2_yinyang", 32, 32},
+        {"highlow_low", 17, 80},
+        {"diamonds_3", 32, 12},
+        {"app_icon_16", 24, 24},
+        {"app_icon", 64, 64},
     };
     artwork::applicationIcon();
     for (const Case& c : cases) {
@@ -78,6 +84,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Sizes not drawn in advance come from the pictures module; its code is linked in here.
+    static const cyclora::platform::DesktopPictures pictures;
+    cyclora::platform::usePictureModule(&pictures);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

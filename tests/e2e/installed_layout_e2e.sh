@@ -5,8 +5,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-mkdir -p "$work/usr/bin" "$work/usr/share/cyclora"
+mkdir -p "$work/usr/bin" "$work/usr/share/cyclora" "$work/usr/lib/cyclora/modules"
 cp "$binary" "$work/usr/bin/cyclora"
+cp "$(dirname "$binary")/cyclora-pictures.so" "$work/usr/lib/cyclora/modules/"
 write_people "$work/usr/share/cyclora/empty.rec"
 chmod 444 "$work/usr/share/cyclora/empty.rec"
 export XDG_DATA_HOME="$work/data"
@@ -47,4 +48,17 @@ grep -q '^Me|' "$folder/db.rec" || fail "Cancel did not keep the database"
 [ -f "$folder/empty.bak" ] || fail "the fresh database was not put aside"
 start
 close
+
+# Printing comes from the pictures module where the package puts it: the print dialog opens.
+start
+wid="$(main_window)"
+focus "$wid" 0
+answer_selector
+focus "$wid"
+xdotool key alt+p
+dialog="$(wait_window '^Print' 20)" || fail "no print dialog from lib/cyclora/modules"
+focus "$dialog" 0.3
+xdotool key Escape
+wait_gone '^Print' || fail "the print dialog stayed open"
+close_program "$wid"
 echo "e2e installed layout: passed"

@@ -49,6 +49,12 @@ REG
 start_program() {
   local program="${1:-$work/cyclora}"
   [ -e "$program" ] || cp "$binary" "$program"
+  # A portable copy has the pictures module (printing, SVG) beside it, as the build tree has.
+  local module
+  module="$(dirname "$binary")/cyclora-pictures.so"
+  if [ "$program" = "$work/cyclora" ] && [ -e "$module" ] && [ ! -e "$work/cyclora-pictures.so" ]; then
+    cp "$module" "$work/"
+  fi
   "$program" &
   pid=$!
 }

@@ -5,6 +5,8 @@
 #include "app/chart_surface.h"
 #include "charts/chart_picture.h"
 #include "engine/date.h"
+#include "platform/picture_module.h"
+#include "windows/desktop/desktop_pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,4 +339,22 @@ TEST_F(ChartPictureTest, APrinterThatCannotBeginPrintsNothing) {
                     &session().chartAttributes()};
     EXPECT_FALSE(picture.print(printer, source));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("no/such/folder/chart.pdf"))));
+}
+
+// Printing and SVG come from a module loaded on first use: one that is not installed is named,
+// and the pictures that need no module are still saved.
+TEST_F(ChartPictureTest, WithoutThePicturesModulePrintingAndSvgSaySo) {
+    static const platform::DesktopPictures linkedIn;
+    platform::usePictureModule(nullptr); // nothing beside the tests to load
+    form().command(app::Command::Print).trigger();
+    save(QStringLiteral("chart.svg"));
+    save(QStringLiteral("chart.png"));
+    platform::usePictureModule(&linkedIn);
+    EXPECT_EQ(messages_.texts(),
+              (QStringList{QStringLiteral("Printing is not available: the pictures module "
+                                          "cyclora-pictures.so is not installed"),
+                           QStringLiteral("Cann't save image to file ") +
+                               file(QStringLiteral("chart.svg"))}));
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("chart.svg"))));
+    expectPicture(QImage(file(QStringLiteral("chart.png"))), shownSurface());
 }

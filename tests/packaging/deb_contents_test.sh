@@ -17,6 +17,7 @@ deb="$(ls "$work"/cyclora_"$version"_*.deb)"
 expected="./usr/bin/cyclora
 ./usr/bin/cyclora-cli
 ./usr/lib/cyclora/modules/cyclora-notifications.so
+./usr/lib/cyclora/modules/cyclora-pictures.so
 ./usr/lib/systemd/user/cyclora-remind.service
 ./usr/lib/systemd/user/cyclora-remind.timer
 ./usr/share/applications/com.wexlo.Cyclora.desktop
