@@ -1,9 +1,6 @@
 #include "cli/notification_service.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "platform/program_module.h"
 
 namespace cyclora::cli {
 
@@ -11,35 +8,22 @@ namespace {
 
 constexpr char moduleFile[] = "cyclora-notifications.so";
 
-// Beside the command, then where the install puts it (a path from the command's folder).
-QStringList moduleCandidates() {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    QStringList candidates{folder.filePath(QLatin1String(moduleFile))};
-#ifdef CYCLORA_NOTIFICATIONS_MODULE
-    candidates << QDir::cleanPath(folder.filePath(QStringLiteral(CYCLORA_NOTIFICATIONS_MODULE)));
-#endif
-    return candidates;
-}
-
 } // namespace
 
 std::unique_ptr<NotificationService> loadNotificationService(QString& error) {
+#ifdef CYCLORA_NOTIFICATIONS_MODULE
+    const QString installed = QStringLiteral(CYCLORA_NOTIFICATIONS_MODULE);
+#else
+    const QString installed;
+#endif
     QStringList problems;
-    for (const QString& path : moduleCandidates()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        // Never unloaded: the service's code must stay for as long as the program runs.
-        QLibrary module(path);
-        const auto make =
-            reinterpret_cast<MakeNotificationService>(module.resolve(makeNotificationServiceName));
-        if (make)
-            return std::unique_ptr<NotificationService>(make());
-        problems << module.errorString();
-    }
-    error = problems.isEmpty()
-                ? QStringLiteral("the notifications module %1 is not installed")
-                      .arg(QLatin1String(moduleFile))
-                : problems.join(QStringLiteral("; "));
+    const auto make = reinterpret_cast<MakeNotificationService>(platform::loadModuleEntry(
+        QLatin1String(moduleFile), makeNotificationServiceName, installed, problems));
+    if (make)
+        return std::unique_ptr<NotificationService>(make());
+    error = problems.isEmpty() ? QStringLiteral("the notifications module %1 is not installed")
+                                     .arg(QLatin1String(moduleFile))
+                               : problems.join(QStringLiteral("; "));
     return nullptr;
 }
 

@@ -1,10 +1,6 @@
 #include "platform/picture_module.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
+#include "platform/program_module.h"
 
 namespace cyclora::platform {
 
@@ -22,29 +18,17 @@ Loaded& given() {
     return loaded;
 }
 
-// Beside the program, then where the install puts it (a path from the program's folder).
-QStringList moduleCandidates() {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    QStringList candidates{folder.filePath(QLatin1String(moduleFile))};
-#ifdef CYCLORA_PICTURES_MODULE
-    candidates << QDir::cleanPath(folder.filePath(QStringLiteral(CYCLORA_PICTURES_MODULE)));
-#endif
-    return candidates;
-}
-
 Loaded load() {
+#ifdef CYCLORA_PICTURES_MODULE
+    const QString installed = QStringLiteral(CYCLORA_PICTURES_MODULE);
+#else
+    const QString installed;
+#endif
     QStringList problems;
-    for (const QString& path : moduleCandidates()) {
-        if (!QFileInfo::exists(path))
-            continue;
-        // Never unloaded: pictures and dialogs of the module live as long as the program.
-        QLibrary library(path);
-        const auto make =
-            reinterpret_cast<MakePictureModule>(library.resolve(makePictureModuleName));
-        if (make)
-            return {make(), {}};
-        problems << library.errorString();
-    }
+    const auto make = reinterpret_cast<MakePictureModule>(
+        loadModuleEntry(QLatin1String(moduleFile), makePictureModuleName, installed, problems));
+    if (make)
+        return {make(), {}};
     return {nullptr, problems.isEmpty() ? QStringLiteral("the pictures module %1 is not installed")
                                               .arg(QLatin1String(moduleFile))
                                         : problems.join(QStringLiteral("; "))};
