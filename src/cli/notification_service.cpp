@@ -11,11 +11,8 @@ constexpr char moduleFile[] = "cyclora-notifications.so";
 } // namespace
 
 std::unique_ptr<NotificationService> loadNotificationService(QString& error) {
-#ifdef CYCLORA_NOTIFICATIONS_MODULE
-    const QString installed = QStringLiteral(CYCLORA_NOTIFICATIONS_MODULE);
-#else
-    const QString installed;
-#endif
+    const QString installed =
+        QStringLiteral(CYCLORA_NOTIFICATIONS_MODULE); // empty: beside the program only
     QStringList problems;
     const auto make = reinterpret_cast<MakeNotificationService>(platform::loadModuleEntry(
         QLatin1String(moduleFile), makeNotificationServiceName, installed, problems));

@@ -19,11 +19,8 @@ Loaded& given() {
 }
 
 Loaded load() {
-#ifdef CYCLORA_PICTURES_MODULE
-    const QString installed = QStringLiteral(CYCLORA_PICTURES_MODULE);
-#else
-    const QString installed;
-#endif
+    const QString installed =
+        QStringLiteral(CYCLORA_PICTURES_MODULE); // empty: beside the program only
     QStringList problems;
     const auto make = reinterpret_cast<MakePictureModule>(
         loadModuleEntry(QLatin1String(moduleFile), makePictureModuleName, installed, problems));
