@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/program_style.h"
 #include "engine/version.h"
+#include "namesdb/order_proofs.h"
 #include "platform/clock.h"
 #include "platform/instance_guard.h"
 #include "platform/program_folder.h"
@@ -18,6 +19,7 @@
 #include "windows/help/chm_help_viewer.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     using namespace cyclora;
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
         platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
     if (!problem.isEmpty())
         messages.showMessage(problem);
+    // Names files found in order need no second look at the next start.
+    namesdb::keepOrderProofsIn(
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+        QStringLiteral("/cyclora/names-order"));
     platform::PortalColourScheme desktopScheme;
     session::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
     context.desktopScheme = &desktopScheme;

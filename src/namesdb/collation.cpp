@@ -1,8 +1,12 @@
 #include "namesdb/collation.h"
 
 #include <QCollator>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+
+#include <link.h>
 
 #include <algorithm>
 #include <array>
@@ -14,11 +18,17 @@ namespace cyclora::namesdb {
 
 namespace {
 
+// Chosen once: the collation and what identifies it must speak of the same locale.
+const QLocale& collationLocale() {
+    static const QLocale locale = [] {
+        const QLocale system;
+        return system.language() == QLocale::C ? QLocale(QLocale::English) : system;
+    }();
+    return locale;
+}
+
 QCollator makeCollator() {
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English);
-    QCollator collator(locale);
+    QCollator collator(collationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.compare(QStringLiteral("a"), QStringLiteral("b")); // set up now, not on first use
     return collator;
@@ -133,7 +143,39 @@ const AsciiWeights& asciiWeights() {
     return instance;
 }
 
+// The ICU libraries this process loaded, each with the size and time of its file: a new build or
+// new data of ICU may order some texts differently.
+QByteArray loadedIcuLibraries() {
+    QByteArray libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const QByteArray name(info->dlpi_name);
+            if (name.contains("/libicu")) {
+                const QFileInfo file(QString::fromLocal8Bit(name));
+                auto& out = *static_cast<QByteArray*>(data);
+                out += file.canonicalFilePath().toUtf8() + ':' + QByteArray::number(file.size()) +
+                       ':' + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + ';';
+            }
+            return 0;
+        },
+        &libraries);
+    return libraries;
+}
+
 } // namespace
+
+QByteArray collationIdentity() {
+    static const QByteArray identity = [] {
+        const QByteArray icu = loadedIcuLibraries();
+        if (icu.isEmpty())
+            return QByteArray();
+        // The first field names these rules (case ignored, ties broken by case folding); it
+        // changes with them.
+        return "1;" + QByteArray(qVersion()) + ';' + collationLocale().bcp47Name().toUtf8() + ';' +
+               qgetenv("ICU_DATA") + ';' + icu;
+    }();
+    return identity;
+}
 
 quint64 collationPrefixKey(QStringView text) { return asciiWeights().prefixKey(text); }
 

@@ -2,6 +2,7 @@
 // How persons and group names are ordered and matched: the user's locale collation with case
 // ignored (English when the locale is C/POSIX, so that a bare environment does not fall back to
 // code-point order).
+#include <QByteArray>
 #include <QStringView>
 
 namespace cyclora::namesdb {
@@ -20,5 +21,10 @@ inline bool equalIgnoringCase(QStringView a, QStringView b) {
 // texts whose first eight characters are printable ASCII (under a collation that orders those
 // character by character). The first call sets up a table that pays off only for many texts.
 quint64 collationPrefixKey(QStringView text);
+
+// What the order above depends on besides the texts: these rules, Qt's version, the locale and
+// the ICU libraries and data in use. Empty when the collation is not ICU's. Made without
+// opening the collation.
+QByteArray collationIdentity();
 
 } // namespace cyclora::namesdb

@@ -1,6 +1,7 @@
 #include "namesdb/names_database.h"
 
 #include "namesdb/collation.h"
+#include "namesdb/order_proofs.h"
 
 #include <algorithm>
 #include <map>
@@ -16,9 +17,25 @@ struct NameLess {
     bool operator()(const QString& a, const QString& b) const { return recordLess(a, b); }
 };
 
+// A few records compare faster through the collation than the keys' table below is set up. So
+// many are also checked rather than proven: hashing them would cost about what the check does.
+constexpr qsizetype manyRecords = 2000;
+
 } // namespace
 
 PersonSet PersonSet::fromRecords(QStringList records) {
+    PersonSet set;
+    // A list found in order before (most starts read the file the last run wrote or checked)
+    // needs no collation at all.
+    const QByteArray proof = records.size() > 1 && records.size() < manyRecords
+                                 ? orderProofKey(records)
+                                 : QByteArray();
+    if (orderProven(proof)) {
+        set.persons_.reserve(records.size());
+        for (QString& record : records)
+            set.persons_.append(Person(std::move(record)));
+        return set;
+    }
     // Sorting once is far cheaper than inserting a large file's lines one by one; most
     // comparisons are settled by the keys of the records' first and next eight characters,
     // without reading the texts (names often share their first eight: "Person 000001").
@@ -27,8 +44,6 @@ PersonSet PersonSet::fromRecords(QStringList records) {
         quint64 next; // of the characters after the first eight; 0 for a shorter record
         qsizetype index;
     };
-    // A few records compare faster through the collation than the keys' table is set up.
-    constexpr qsizetype manyRecords = 2000;
     const bool withKeys = records.size() >= manyRecords;
     std::vector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(records.size()));
@@ -47,13 +62,13 @@ PersonSet PersonSet::fromRecords(QStringList records) {
             return a.next < b.next ? -1 : 1;
         return compareIgnoringCase(records.at(a.index), records.at(b.index));
     };
-    PersonSet set;
     set.persons_.reserve(records.size());
     // A file the program wrote is in order already: one pass proves it, and nothing moves.
     bool ascending = true;
     for (std::size_t i = 1; ascending && i < keyed.size(); ++i)
         ascending = order(keyed[i - 1], keyed[i]) < 0;
     if (ascending) {
+        keepOrderProof(proof);
         for (QString& record : records)
             set.persons_.append(Person(std::move(record)));
         return set;

@@ -24,6 +24,8 @@ fail() {
 mkdir -m 700 "$work/run"
 export CYCLORA_REGISTRY="$work/settings.reg"
 export XDG_RUNTIME_DIR="$work/run"
+# What the program caches stays with the test, not in the machine's user's folders.
+export XDG_CACHE_HOME="$work/cache"
 export QT_QPA_PLATFORM=xcb
 
 # A names database of two groups with one person each, as the program writes it (CR LF).
