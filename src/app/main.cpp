@@ -50,10 +50,12 @@ int main(int argc, char** argv) {
         platform::prepareProgramFolder(folder, platform::toQString(engine::versionText));
     if (!problem.isEmpty())
         messages.showMessage(problem);
-    // Names files found in order need no second look at the next start.
-    namesdb::keepOrderProofsIn(
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-        QStringLiteral("/cyclora/names-order"));
+    // Names files found in order need no second look at the next start. (No cache folder, as
+    // without a home, keeps no proofs rather than some at the root.)
+    if (const QString cache =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        !cache.isEmpty())
+        namesdb::keepOrderProofsIn(cache + QStringLiteral("/cyclora/names-order"));
     platform::PortalColourScheme desktopScheme;
     session::AppContext context{folder.path, settings, messages, dialogs, shell, help, clock};
     context.desktopScheme = &desktopScheme;
