@@ -145,8 +145,9 @@ std::optional<QList<Group>> parseGroups(QByteArrayView data, qsizetype* overlong
     });
     if (refused)
         return std::nullopt;
+    QList<PersonSet> sets = PersonSet::fromGroupRecords(std::move(records));
     for (qsizetype i = 0; i < groups.size(); ++i)
-        groups[i].persons = PersonSet::fromRecords(std::move(records[i]));
+        groups[i].persons = std::move(sets[i]);
     return groups;
 }
 

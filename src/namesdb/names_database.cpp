@@ -17,25 +17,49 @@ struct NameLess {
     bool operator()(const QString& a, const QString& b) const { return recordLess(a, b); }
 };
 
-// A few records compare faster through the collation than the keys' table below is set up. So
-// many are also checked rather than proven: hashing them would cost about what the check does.
+// A few records compare faster through the collation than the keys' table below is set up. A
+// file with a group of so many is checked rather than proven: hashing it would cost about what
+// the check does.
 constexpr qsizetype manyRecords = 2000;
 
 } // namespace
 
-PersonSet PersonSet::fromRecords(QStringList records) {
+PersonSet PersonSet::fromRecords(QStringList records) { return sorted(std::move(records), nullptr); }
+
+PersonSet PersonSet::inOrder(QStringList records) {
     PersonSet set;
-    // A list found in order before (most starts read the file the last run wrote or checked)
-    // needs no collation at all.
-    const QByteArray proof = records.size() > 1 && records.size() < manyRecords
-                                 ? orderProofKey(records)
-                                 : QByteArray();
+    set.persons_.reserve(records.size());
+    for (QString& record : records)
+        set.persons_.append(Person(std::move(record)));
+    return set;
+}
+
+QList<PersonSet> PersonSet::fromGroupRecords(QList<QStringList> groups) {
+    QList<PersonSet> sets;
+    sets.reserve(groups.size());
+    // Groups found in order before (most starts read the file the last run wrote or checked)
+    // need no collation at all.
+    const bool fewInEach = std::all_of(groups.cbegin(), groups.cend(), [](const QStringList& g) {
+        return g.size() < manyRecords;
+    });
+    const QByteArray proof = fewInEach ? orderProofKey(groups) : QByteArray();
     if (orderProven(proof)) {
-        set.persons_.reserve(records.size());
-        for (QString& record : records)
-            set.persons_.append(Person(std::move(record)));
-        return set;
+        for (QStringList& records : groups)
+            sets.append(inOrder(std::move(records)));
+        return sets;
     }
+    bool allInOrder = true;
+    for (QStringList& records : groups) {
+        bool wasInOrder = false;
+        sets.append(sorted(std::move(records), &wasInOrder));
+        allInOrder = allInOrder && wasInOrder;
+    }
+    if (allInOrder)
+        keepOrderProof(proof);
+    return sets;
+}
+
+PersonSet PersonSet::sorted(QStringList records, bool* wasInOrder) {
     // Sorting once is far cheaper than inserting a large file's lines one by one; most
     // comparisons are settled by the keys of the records' first and next eight characters,
     // without reading the texts (names often share their first eight: "Person 000001").
@@ -62,17 +86,16 @@ PersonSet PersonSet::fromRecords(QStringList records) {
             return a.next < b.next ? -1 : 1;
         return compareIgnoringCase(records.at(a.index), records.at(b.index));
     };
-    set.persons_.reserve(records.size());
     // A file the program wrote is in order already: one pass proves it, and nothing moves.
     bool ascending = true;
     for (std::size_t i = 1; ascending && i < keyed.size(); ++i)
         ascending = order(keyed[i - 1], keyed[i]) < 0;
-    if (ascending) {
-        keepOrderProof(proof);
-        for (QString& record : records)
-            set.persons_.append(Person(std::move(record)));
-        return set;
-    }
+    if (wasInOrder)
+        *wasInOrder = ascending;
+    if (ascending)
+        return inOrder(std::move(records));
+    PersonSet set;
+    set.persons_.reserve(records.size());
     std::stable_sort(keyed.begin(), keyed.end(),
                      [&order](const Keyed& a, const Keyed& b) { return order(a, b) < 0; });
     for (std::size_t i = 0; i < keyed.size(); ++i) {

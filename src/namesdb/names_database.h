@@ -16,6 +16,9 @@ public:
     PersonSet() = default;
     // The given records in set order; of records equal when case is ignored the first is kept.
     static PersonSet fromRecords(QStringList records);
+    // fromRecords for each group of a file; groups whose order was proven before
+    // (order_proofs.h) are taken as they stand.
+    static QList<PersonSet> fromGroupRecords(QList<QStringList> groups);
 
     // False (and nothing changes) when an equal record is present.
     bool insert(const PersonRecord& record);
@@ -43,6 +46,10 @@ public:
     bool operator==(const PersonSet&) const = default;
 
 private:
+    // wasInOrder, when given: whether the records were in set order already (and so unchanged).
+    static PersonSet sorted(QStringList records, bool* wasInOrder);
+    // Records known to be in set order.
+    static PersonSet inOrder(QStringList records);
     // First position whose record is not below the given one.
     qsizetype lowerBound(const PersonRecord& record) const;
 

@@ -65,7 +65,7 @@ void keepOrderProofsIn(const QString& path) {
     file.keys.clear();
 }
 
-QByteArray orderProofKey(const QStringList& records) {
+QByteArray orderProofKey(const QList<QStringList>& groups) {
     {
         ProofFile& file = proofFile();
         const QMutexLocker lock(&file.mutex);
@@ -82,10 +82,14 @@ QByteArray orderProofKey(const QStringList& records) {
     };
     addSize(identity.size());
     hash.addData(identity);
-    for (const QString& record : records) {
-        addSize(record.size());
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(record.constData()),
-                                    record.size() * qsizetype(sizeof(QChar))));
+    addSize(groups.size());
+    for (const QStringList& records : groups) {
+        addSize(records.size());
+        for (const QString& record : records) {
+            addSize(record.size());
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(record.constData()),
+                                        record.size() * qsizetype(sizeof(QChar))));
+        }
     }
     return hash.result().first(keyLength / 2).toHex();
 }

@@ -33,98 +33,121 @@ protected:
     QByteArrayList kept() const { return linesOf(readBytes("cache/cyclora/names-order")); }
 };
 
-TEST_F(OrderProofsTest, AListFoundInOrderIsProvenAndNextTimeTakenAsItStands) {
-    EXPECT_EQ(PersonSet::fromRecords(ordered).records(), ordered);
-    EXPECT_EQ(kept(), QByteArrayList{orderProofKey(ordered)});
-
-    // Read back by a new start, the proof is what decides: a list proven (here falsely, to show
-    // it) is not put in order again.
-    keepOrderProof(orderProofKey(unordered));
-    keepOrderProofsIn(proofs());
-    EXPECT_EQ(PersonSet::fromRecords(unordered).records(), unordered);
-    EXPECT_EQ(PersonSet::fromRecords(ordered).records(), ordered);
+// What the groups become, each as its records.
+QList<QStringList> read(const QList<QStringList>& groups) {
+    QList<QStringList> records;
+    for (const PersonSet& set : PersonSet::fromGroupRecords(groups))
+        records.append(set.records());
+    return records;
 }
 
-TEST_F(OrderProofsTest, ALongListIsCheckedWithoutAProof) {
+const QStringList single{s("Anna Berg|12.05.1980|F")};
+const QStringList sortedUnordered{unordered[1], unordered[2], unordered[0]};
+
+TEST_F(OrderProofsTest, AFilesGroupsFoundInOrderAreProvenAndNextTimeTakenAsTheyStand) {
+    const QList<QStringList> file{single, ordered, {}};
+    EXPECT_EQ(read(file), file);
+    EXPECT_EQ(kept(), QByteArrayList{orderProofKey(file)});
+
+    // Read back by a new start, the proof is what decides: groups proven (here falsely, to show
+    // it) are not put in order again.
+    const QList<QStringList> proven{single, unordered};
+    keepOrderProof(orderProofKey(proven));
+    keepOrderProofsIn(proofs());
+    EXPECT_EQ(read(proven), proven);
+    EXPECT_EQ(read(file), file);
+    EXPECT_EQ(kept().size(), 2);
+}
+
+TEST_F(OrderProofsTest, AFileWithAGroupOutOfOrderIsSortedAndGetsNoProof) {
+    QStringList withTwin = unordered;
+    withTwin.append(s("ada lovelace|10.12.1815|F"));
+    const QList<QStringList> file{ordered, withTwin};
+    EXPECT_EQ(read(file), (QList<QStringList>{ordered, sortedUnordered}));
+    EXPECT_FALSE(exists("cache/cyclora/names-order"));
+    EXPECT_FALSE(orderProven(orderProofKey(file)));
+}
+
+TEST_F(OrderProofsTest, AFileWithALongGroupIsCheckedWithoutAProof) {
     QStringList records;
     for (int i = 0; i < 2000; ++i)
         records.append(s("Person %1|01.01.2000|F").arg(i, 5, 10, QLatin1Char('0')));
-    EXPECT_EQ(PersonSet::fromRecords(records).records(), records);
-    records.removeLast();
-    EXPECT_EQ(PersonSet::fromRecords(records).records(), records);
-    EXPECT_EQ(kept(), QByteArrayList{orderProofKey(records)});
-}
-
-TEST_F(OrderProofsTest, AListOutOfOrderIsSortedAndGetsNoProof) {
-    QStringList withTwin = unordered;
-    withTwin.append(s("ada lovelace|10.12.1815|F"));
-    EXPECT_EQ(PersonSet::fromRecords(withTwin).records(),
-              (QStringList{unordered[1], unordered[2], unordered[0]}));
+    EXPECT_EQ(read({single, records}), (QList<QStringList>{single, records}));
     EXPECT_FALSE(exists("cache/cyclora/names-order"));
-    EXPECT_FALSE(orderProven(orderProofKey(withTwin)));
+    records.removeLast();
+    EXPECT_EQ(read({single, records}), (QList<QStringList>{single, records}));
+    EXPECT_EQ(kept(), QByteArrayList{orderProofKey({single, records})});
 }
 
-TEST_F(OrderProofsTest, EveryChangeOfTheRecordsIsAnotherProof) {
-    const QByteArray key = orderProofKey(ordered);
+TEST_F(OrderProofsTest, EveryChangeOfTheRecordsOrGroupsIsAnotherProof) {
+    const QList<QStringList> file{single, ordered};
+    const QByteArray key = orderProofKey(file);
     ASSERT_EQ(key.size(), 32);
-    EXPECT_EQ(orderProofKey(ordered), key) << "the same records, the same proof";
-    const QStringList changed[] = {
-        {ordered[0], ordered[1], ordered[2], s("Marie Curie|07.11.1868|F")},
-        {ordered[0], ordered[1], ordered[2]},
-        {ordered[0], ordered[1], ordered[2], ordered[3], ordered[3]},
-        {ordered[1], ordered[0], ordered[2], ordered[3]},
+    EXPECT_EQ(orderProofKey(file), key) << "the same records, the same proof";
+    const QList<QStringList> changed[] = {
+        {single, {ordered[0], ordered[1], ordered[2], s("Marie Curie|07.11.1868|F")}},
+        {single, {ordered[0], ordered[1], ordered[2], s("marie curie|07.11.1867|F")}},
+        {single, {ordered[0], ordered[1], ordered[2]}},
+        {single, {ordered[0], ordered[1], ordered[2], ordered[3], ordered[3]}},
+        {single, {ordered[1], ordered[0], ordered[2], ordered[3]}},
+        {ordered, single},
+        {single, ordered, {}},
+        {single + ordered},
+        {single, ordered.first(2), ordered.sliced(2)},
         // The same characters cut into other records.
-        {ordered[0] + ordered[1], ordered[2], ordered[3]},
-        {ordered[0], ordered[1], ordered[2], s("marie curie|07.11.1867|F")},
+        {single, {ordered[0] + ordered[1], ordered[2], ordered[3]}},
     };
-    for (const QStringList& records : changed)
-        EXPECT_NE(orderProofKey(records), key) << records.join(u'/').toStdString();
+    for (const QList<QStringList>& groups : changed) {
+        QStringList shown;
+        for (const QStringList& records : groups)
+            shown.append(records.join(u'/'));
+        EXPECT_NE(orderProofKey(groups), key) << shown.join(u'#').toStdString();
+    }
 }
 
 TEST_F(OrderProofsTest, TheMostRecentProofsAreKeptFirst) {
+    const auto file = [](int i) {
+        return QList<QStringList>{{s("A%1|01.01.2000|F").arg(i), s("B%1|01.01.2000|F").arg(i)}};
+    };
     QByteArrayList keys;
     for (int i = 0; i < 20; ++i) {
-        const QStringList records{s("A%1|01.01.2000|F").arg(i), s("B%1|01.01.2000|F").arg(i)};
-        keys.prepend(orderProofKey(records));
-        PersonSet::fromRecords(records);
+        keys.prepend(orderProofKey(file(i)));
+        read(file(i));
     }
-    PersonSet::fromRecords({s("A3|01.01.2000|F"), s("B3|01.01.2000|F")}); // found in order again
-    const QByteArrayList file = kept();
-    ASSERT_EQ(file.size(), 16);
-    EXPECT_EQ(file.front(), keys.at(16));
-    EXPECT_EQ(file.mid(1), keys.first(15));
+    read(file(3)); // found in order again
+    const QByteArrayList kept = this->kept();
+    ASSERT_EQ(kept.size(), 16);
+    EXPECT_EQ(kept.front(), keys.at(16));
+    EXPECT_EQ(kept.mid(1), keys.first(15));
 }
 
 TEST_F(OrderProofsTest, AProofFileOfAnythingElseGivesNoProofAndIsMendedByTheNext) {
-    const QByteArray key = orderProofKey(unordered);
+    const QByteArray key = orderProofKey({unordered});
     const QByteArray damaged[] = {
-        key.toUpper() + '\n',                   // not as written
-        key.first(31) + '\n',                   // cut short
-        ' ' + key + '\n',                       // moved
-        QByteArray(100000, 'x') + '\n' + key,   // after a huge line
+        key.toUpper() + '\n',                 // not as written
+        key.first(31) + '\n',                 // cut short
+        ' ' + key + '\n',                     // moved
+        QByteArray(100000, 'x') + '\n' + key, // after a huge line
         QByteArray("\0\xff\r\n", 4) + key.first(16) + '\n' + key.sliced(16),
     };
     for (const QByteArray& bytes : damaged) {
         writeBytes("cache/cyclora/names-order", bytes);
         keepOrderProofsIn(proofs());
-        EXPECT_EQ(PersonSet::fromRecords(unordered).records(),
-                  (QStringList{unordered[1], unordered[2], unordered[0]}));
-        PersonSet::fromRecords(ordered);
-        EXPECT_EQ(kept(), QByteArrayList{orderProofKey(ordered)});
+        EXPECT_EQ(read({unordered}), QList<QStringList>{sortedUnordered});
+        read({ordered});
+        EXPECT_EQ(kept(), QByteArrayList{orderProofKey({ordered})});
     }
 }
 
 TEST_F(OrderProofsTest, WhereNoProofCanBeKeptOnlyTheCheckIsMade) {
     writeBytes("cache", "a file where the folder would be");
     keepOrderProofsIn(proofs());
-    EXPECT_EQ(PersonSet::fromRecords(ordered).records(), ordered);
-    EXPECT_EQ(PersonSet::fromRecords(unordered).records(),
-              (QStringList{unordered[1], unordered[2], unordered[0]}));
+    EXPECT_EQ(read({ordered}), QList<QStringList>{ordered});
+    EXPECT_EQ(read({unordered}), QList<QStringList>{sortedUnordered});
 
     keepOrderProofsIn(QString());
-    EXPECT_TRUE(orderProofKey(ordered).isEmpty());
-    EXPECT_EQ(PersonSet::fromRecords(unordered).records(),
-              (QStringList{unordered[1], unordered[2], unordered[0]}));
+    EXPECT_TRUE(orderProofKey({ordered}).isEmpty());
+    EXPECT_EQ(read({unordered}), QList<QStringList>{sortedUnordered});
 }
 
 TEST_F(OrderProofsTest, AProofIsTiedToTheRulesQtTheLocaleAndTheIcuFilesInUse) {
