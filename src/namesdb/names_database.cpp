@@ -24,7 +24,9 @@ constexpr qsizetype manyRecords = 2000;
 
 } // namespace
 
-PersonSet PersonSet::fromRecords(QStringList records) { return sorted(std::move(records), nullptr); }
+PersonSet PersonSet::fromRecords(QStringList records) {
+    return sorted(std::move(records), nullptr);
+}
 
 PersonSet PersonSet::inOrder(QStringList records) {
     PersonSet set;
@@ -39,9 +41,8 @@ QList<PersonSet> PersonSet::fromGroupRecords(QList<QStringList> groups) {
     sets.reserve(groups.size());
     // Groups found in order before (most starts read the file the last run wrote or checked)
     // need no collation at all.
-    const bool fewInEach = std::all_of(groups.cbegin(), groups.cend(), [](const QStringList& g) {
-        return g.size() < manyRecords;
-    });
+    const bool fewInEach = std::all_of(groups.cbegin(), groups.cend(),
+                                       [](const QStringList& g) { return g.size() < manyRecords; });
     const QByteArray proof = fewInEach ? orderProofKey(groups) : QByteArray();
     if (orderProven(proof)) {
         for (QStringList& records : groups)

@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -34,8 +34,7 @@ ProofFile& proofFile() {
 }
 
 bool isKey(QByteArrayView line) {
-    return line.size() == keyLength &&
-           std::all_of(line.begin(), line.end(), [](char c) {
+    return line.size() == keyLength && std::all_of(line.begin(), line.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
 }
