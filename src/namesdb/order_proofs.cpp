@@ -1,11 +1,11 @@
 #include "namesdb/order_proofs.h"
 
 #include "namesdb/collation.h"
+#include "platform/bounded_read.h"
 #include "platform/file_writer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -25,6 +25,9 @@ struct ProofFile {
     QMutex mutex;
     QString path;
     bool read = false;
+    // Only a regular file (or none) is ever written or read: a FIFO or a device there would
+    // hold up the start, and a folder is someone else's.
+    bool writable = false;
     QByteArrayList keys; // most recent first
 };
 
@@ -44,11 +47,15 @@ void readKeys(ProofFile& file) {
     if (file.read)
         return;
     file.read = true;
-    QFile in(file.path);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray text = in.read(keptProofs * (keyLength + 1));
-    for (const QByteArray& line : text.split('\n')) {
+    using platform::BoundedRead;
+    const BoundedRead in = platform::readBoundedFile(file.path, 64 * 1024);
+    // A regular file too large to be ours is replaced like a damaged one.
+    file.writable = in.status == BoundedRead::Status::Ok ||
+                    in.status == BoundedRead::Status::Missing ||
+                    (in.status == BoundedRead::Status::Refused && QFileInfo(file.path).isFile());
+    for (const QByteArray& line : in.bytes.split('\n')) {
+        if (file.keys.size() == keptProofs)
+            break;
         if (isKey(line) && !file.keys.contains(line))
             file.keys.append(line);
     }
@@ -61,6 +68,7 @@ void keepOrderProofsIn(const QString& path) {
     const QMutexLocker lock(&file.mutex);
     file.path = path;
     file.read = false;
+    file.writable = false;
     file.keys.clear();
 }
 
@@ -114,6 +122,8 @@ void keepOrderProof(const QByteArray& key) {
     file.keys.prepend(key);
     while (file.keys.size() > keptProofs)
         file.keys.removeLast();
+    if (!file.writable)
+        return;
     // A cache: a folder that cannot be made or a file that cannot be written costs the check
     // next time, nothing more.
     QDir().mkpath(QFileInfo(file.path).path());

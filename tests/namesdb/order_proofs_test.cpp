@@ -3,7 +3,14 @@
 #include "namesdb/order_proofs.h"
 #include "namesdb_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace cyclora::namesdb;
 
@@ -137,6 +144,31 @@ TEST_F(OrderProofsTest, AProofFileOfAnythingElseGivesNoProofAndIsMendedByTheNext
         read({ordered});
         EXPECT_EQ(kept(), QByteArrayList{orderProofKey({ordered})});
     }
+}
+
+TEST_F(OrderProofsTest, SomethingElseThanAFileWhereTheProofsGoIsNeitherReadNorWritten) {
+    // Opening a FIFO that nothing writes would hold up every start; writing one, for seconds. The
+    // test holds the reading end: whatever the program wrote would arrive there.
+    ASSERT_TRUE(QDir().mkpath(path("cache/cyclora")));
+    const QByteArray fifo = QFile::encodeName(proofs());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    keepOrderProofsIn(proofs());
+    EXPECT_EQ(read({unordered}), QList<QStringList>{sortedUnordered});
+    EXPECT_EQ(read({ordered}), QList<QStringList>{ordered});
+    char received[64];
+    EXPECT_LE(::read(reader, received, sizeof received), 0);
+    ::close(reader);
+    struct stat info {};
+    ASSERT_EQ(::stat(fifo.constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    ASSERT_TRUE(QFile::remove(proofs()));
+    ASSERT_TRUE(QDir().mkpath(proofs()));
+    keepOrderProofsIn(proofs());
+    EXPECT_EQ(read({ordered}), QList<QStringList>{ordered});
+    EXPECT_TRUE(QFileInfo(proofs()).isDir());
 }
 
 TEST_F(OrderProofsTest, WhereNoProofCanBeKeptOnlyTheCheckIsMade) {
